@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+// A list file: plain text, one list line per text line, CR LF after every line.
+namespace ListFile {
+
+// Cuts bytes into lines: CR LF, a lone CR and a lone LF each end a line; a final line end adds
+// no empty line; a NUL ends the text. Valid UTF-8 is read as UTF-8, anything else as
+// Windows-1252 byte for byte.
+QStringList parse(QByteArrayView bytes);
+
+// The lines as UTF-8, each followed by CR LF; an empty list gives no bytes.
+QByteArray serialize(const QStringList& lines);
+
+// Reads a whole list file. Fails with "Cannot open file <name>".
+QStringList read(const QString& fileName);
+
+// Replaces a file's content without ever leaving it half written: a temporary file in the same
+// folder, every byte checked, synced, then renamed over the old one. Fails with
+// "Cannot create file <name>" (the old file untouched) or "Stream write error" (likewise).
+void writeBytes(const QString& fileName, const QByteArray& bytes);
+
+inline void write(const QString& fileName, const QStringList& lines)
+{
+    writeBytes(fileName, serialize(lines));
+}
+
+} // namespace ListFile

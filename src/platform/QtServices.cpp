@@ -1,0 +1,54 @@
+#include "QtServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+
+QtServices::QtServices() : m_separators(Separators::fromLocale(QLocale::system())) {}
+
+void QtServices::showError(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvale"), text, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+void QtServices::showMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvale"), text, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+void QtServices::beep()
+{
+    QApplication::beep();
+}
+
+void QtServices::playSound(int, const QByteArray& waveImage)
+{
+    m_waveOutput.play(waveImage);
+}
+
+void QtServices::openTextEditor(const QString& absolutePath)
+{
+    // The desktop's default application for the file; a failure to start is not reported.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+}
+
+void QtServices::openUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void QtServices::previewChart(QWidget*, ChartView*) {}
+
+QDateTime QtServices::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+Separators QtServices::separators() const
+{
+    return m_separators;
+}

@@ -1,0 +1,142 @@
+#include "Marlune1.h"
+
+#include "HintPauseStyle.h"
+#include "ListFile.h"
+#include "Services.h"
+#include "TextForms.h"
+#include "WaveList.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int FirstSound = 0;
+} // namespace
+
+TForm1::TForm1(Services& services, QWidget* parent)
+    : QWidget(parent), m_services(services), m_separators(services.separators()),
+      mywave(new WaveList(services, this))
+{
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_listFiles = {{
+        {suppcombo, "qorv.zkj", true},
+        {commcombo, "qorv.zvb", true},
+        {viewfull, "qorv.zxn", true},
+        {filtsource, "qorv.zte", true},
+        {filtcomm, "qorv.zsb", true},
+    }};
+    connectEvents();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    hide();
+    FormDestroy();
+}
+
+void TForm1::showErrorBox(const QString& message)
+{
+    m_services.showError(this, errorBoxText(message));
+}
+
+void TForm1::playSound(int index)
+{
+    mywave->play(index);
+}
+
+void TForm1::connectEvents()
+{
+    connect(tabber, &Notebook::pageChanging, this,
+            [this](int newTab, bool& allowChange) {
+                guarded([&] { tabberChange(newTab, allowChange); });
+            });
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+        FormResize();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_shown)
+        FormResize();
+}
+
+void TForm1::FormCreate()
+{
+    guarded([&] {
+        chartseen = false;
+        SetupLayoutAndColours();
+        foundcount = 0;
+        QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
+        title->setText(QCoreApplication::applicationName());
+        // The date format and the separators were read once, in the constructor.
+        loadLists();
+    });
+    // Every later step runs even after a list failed to load, so the date box always holds
+    // today's date.
+    guarded([&] {
+        Choose->setSelectedDate(m_services.now().date());
+        datebox->setText(dateText(m_services.now().date(), m_separators));
+        HintPauseStyle::install();
+        grandsum = 0;
+    });
+}
+
+void TForm1::SetupLayoutAndColours()
+{
+    tabber->setActivePage(QStringLiteral("Main"));
+}
+
+// Every list file is tried. A file that exists but cannot be read is reported and never
+// written back, so its entries are not replaced at shut-down; missing files (a first start)
+// are reported once.
+void TForm1::loadLists()
+{
+    bool missingReported = false;
+    for (ListFileBinding& binding : m_listFiles) {
+        const QString name = QString::fromLatin1(binding.fileName);
+        const bool exists = QFileInfo::exists(name);
+        try {
+            binding.holder->setLines(ListFile::read(name));
+        } catch (const PlatformError& e) {
+            binding.holder->clearLines();
+            binding.writeBack = !exists;
+            if (exists || !missingReported)
+                showErrorBox(e.message());
+            missingReported = missingReported || !exists;
+        }
+    }
+}
+
+void TForm1::FormShow() {}
+
+void TForm1::FormResize() {}
+
+// Writes the five lists in their order; a list that cannot be written stops the ones after it.
+void TForm1::FormDestroy()
+{
+    guarded([&] {
+        for (const ListFileBinding& binding : m_listFiles) {
+            if (binding.writeBack)
+                ListFile::write(QString::fromLatin1(binding.fileName), binding.holder->lines());
+        }
+    });
+}
+
+void TForm1::tabberChange(int, bool&)
+{
+    playSound(FirstSound);
+}

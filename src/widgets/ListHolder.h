@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+class QStringListModel;
+
+// A drop-down combo box whose item list is one of the program's lists. The edit field's text
+// is not part of the list and survives every change of the list; the box selects nothing
+// unless the user picks a line. A sorted holder keeps its lines in order without regard to
+// case, a new line going after the lines equal to it.
+class ListHolder : public QComboBox
+{
+    Q_OBJECT
+    Q_PROPERTY(bool sorted READ isSorted WRITE setSorted)
+public:
+    explicit ListHolder(QWidget* parent = nullptr);
+
+    bool isSorted() const { return m_sorted; }
+    // Switching sorting on puts the lines in order again; the selected index stays.
+    void setSorted(bool sorted);
+
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    // The line at index i, or an empty text outside the list.
+    QString line(int i) const { return i >= 0 && i < m_lines.size() ? m_lines.at(i) : QString(); }
+    const QStringList& lines() const { return m_lines; }
+
+    // Appends the line, or inserts it at its sorted place.
+    void addLine(const QString& line);
+    // Removes line i; an index outside the list removes nothing.
+    void deleteLine(int i);
+    void clearLines();
+    // Replaces the whole list in one step.
+    void setLines(const QStringList& lines);
+
+    int selectedIndex() const { return currentIndex(); }
+    // Selecting from code runs no pick; -1 leaves no line selected.
+    void setSelectedIndex(int i);
+
+signals:
+    // The user chose a line in the list (a click on an entry, or an arrow key).
+    void picked();
+    // A key went down in the box, before the box handles it.
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class EditTextKeeper;
+    int sortedPosition(const QString& line) const;
+
+    QStringListModel* m_model;
+    QStringList m_lines;
+    bool m_sorted = false;
+};

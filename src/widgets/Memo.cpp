@@ -1,0 +1,69 @@
+#include "Memo.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setUndoRedoEnabled(false);
+}
+
+int Memo::lineCount() const
+{
+    const QTextDocument* doc = document();
+    if (doc->isEmpty())
+        return 0;
+    const int blocks = doc->blockCount();
+    return doc->lastBlock().length() <= 1 ? blocks - 1 : blocks;
+}
+
+QString Memo::line(int i) const
+{
+    if (i < 0 || i >= lineCount())
+        return QString();
+    return document()->findBlockByNumber(i).text();
+}
+
+QStringList Memo::lines() const
+{
+    QStringList result;
+    const int n = lineCount();
+    result.reserve(n);
+    QTextBlock block = document()->firstBlock();
+    for (int i = 0; i < n && block.isValid(); ++i, block = block.next())
+        result << block.text();
+    return result;
+}
+
+void Memo::clearLines()
+{
+    clear();
+}
+
+void Memo::setLines(const QStringList& lines)
+{
+    if (lines.isEmpty()) {
+        clear();
+        return;
+    }
+    setPlainText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void Memo::appendLine(const QString& line)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    const bool endsInBreak = document()->isEmpty() || document()->lastBlock().length() <= 1;
+    if (endsInBreak)
+        cursor.insertText(line + QLatin1Char('\n'));
+    else
+        cursor.insertText(QLatin1Char('\n') + line);
+}
+
+QByteArray Memo::textBytes() const
+{
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text.toUtf8();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+// A multi-line text box used as a list of lines. Code puts a line break after every line it
+// adds; text the user typed may end without one. The empty line after a final break is no line.
+class Memo : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit Memo(QWidget* parent = nullptr);
+
+    int lineCount() const;
+    // Line i, or an empty text past the last line.
+    QString line(int i) const;
+    QStringList lines() const;
+
+    void clearLines();
+    // Replaces the text: every line followed by a line break.
+    void setLines(const QStringList& lines);
+    // Adds a line after the last one, followed by a break; when the text does not end in a
+    // break, the break goes before the new line instead.
+    void appendLine(const QString& line);
+
+    // The whole text as UTF-8 with CR LF for each line break, as saved to a file.
+    QByteArray textBytes() const;
+};

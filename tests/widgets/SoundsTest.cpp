@@ -1,3 +1,5 @@
+#include "RecordingServices.h"
+#include "WaveList.h"
 #include "WaveOutput.h"
 
 #include <QElapsedTimer>
@@ -90,6 +92,18 @@ QList<QByteArray> idsOf(const QList<Chunk>& chunks)
         ids << c.id;
     return ids;
 }
+
+// The recording services keep indexes only; these also keep the images handed over.
+class SoundRecorder : public RecordingServices
+{
+public:
+    void playSound(int index, const QByteArray& waveImage) override
+    {
+        RecordingServices::playSound(index, waveImage);
+        images << waveImage;
+    }
+    QList<QByteArray> images;
+};
 
 struct StoredSound
 {
@@ -187,6 +201,43 @@ TEST(StoredSounds, FirstCarriesFactSubjectAndIcon)
     EXPECT_EQ(readU16(header, 12), 1);
     EXPECT_EQ(readU16(header, 14), 8);
     EXPECT_EQ(readU32(header, 16), 0u);
+}
+
+TEST(WaveList, HoldsTheStoredSoundsInOrder)
+{
+    RecordingServices services;
+    const WaveList list(services);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.image(0), resource(":/sounds/first.wav"));
+    EXPECT_EQ(list.image(1), resource(":/sounds/second.wav"));
+    EXPECT_EQ(list.image(2), resource(":/sounds/third.wav"));
+    EXPECT_TRUE(list.image(3).isEmpty());
+}
+
+TEST(WaveList, PlayHandsTheItemsIndexAndImageToTheServices)
+{
+    SoundRecorder services;
+    WaveList list(services);
+    list.play(1);
+    list.play(0);
+    list.play(2);
+    list.play(1);
+    EXPECT_EQ(services.sounds, (QVector<int>{1, 0, 2, 1}));
+    EXPECT_EQ(services.images,
+              (QList<QByteArray>{list.image(1), list.image(0), list.image(2), list.image(1)}));
+}
+
+TEST(WaveList, PlayOfAnItemWithoutImageDoesNothing)
+{
+    SoundRecorder services;
+    WaveList list(services, {smallWave(), QByteArray(), smallWave()});
+    for (int index : {1, -1, 3, 100})
+        list.play(index);
+    EXPECT_TRUE(services.sounds.isEmpty());
+
+    list.setImages({});
+    list.play(0);
+    EXPECT_TRUE(services.sounds.isEmpty());
 }
 
 TEST(ParseWave, ReadsPcmPastOtherChunksAndPadBytes)

@@ -45,7 +45,11 @@ TEST_F(LinkLabelTest, TurnsWhileThePointerIsOverItAndBackAfter)
     const QRect normal = boundsOf(image, is(Qt::black));
     ASSERT_FALSE(normal.isNull());
     EXPECT_TRUE(boundsOf(image, is(Qt::white)).isNull());
-    EXPECT_EQ(pixel(image, 5, 5), backdropColour);
+    // No fill: inside the label there is only the caption and what lies beneath.
+    EXPECT_TRUE(boundsOf(
+                    image, [](QColor c) { return c != QColor(Qt::black) && c != backdropColour; },
+                    link.geometry())
+                    .isNull());
 
     enter();
     image = rendered(page);

@@ -11,6 +11,7 @@ struct Drawn
 {
     QRect font;
     QRect black;
+    int bareDiagonals = 0; // caption pixels with the backdrop on one of their diagonals
 };
 
 Drawn drawLabel(bool border, bool shadow, Qt::Alignment alignment = Qt::AlignCenter)
@@ -25,7 +26,14 @@ Drawn drawLabel(bool border, bool shadow, Qt::Alignment alignment = Qt::AlignCen
     label.setShadow(shadow);
     label.setAlignment(alignment);
     const QImage image = rendered(page);
-    return {boundsOf(image, is(themeColour)), boundsOf(image, is(Qt::black))};
+    Drawn drawn{boundsOf(image, is(themeColour)), boundsOf(image, is(Qt::black))};
+    for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            if (pixel(image, x, y) == themeColour)
+                for (const QPoint d : {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)})
+                    if (pixel(image, x + d.x(), y + d.y()) == backdropColour)
+                        ++drawn.bareDiagonals;
+    return drawn;
 }
 
 struct EffectCase
@@ -56,6 +64,10 @@ TEST_P(OutlinedLabelEffects, BlackInkSurroundsTheCaptionAsTheEffectsSay)
         return;
     }
     ASSERT_FALSE(drawn.black.isNull());
+    if (c.border)
+        EXPECT_EQ(drawn.bareDiagonals, 0) << "outline has a gap";
+    else
+        EXPECT_GT(drawn.bareDiagonals, 0);
     if (onlyBehind(c)) {
         EXPECT_LE(drawn.font.left() - drawn.black.left(), c.blackBeyondFont.left());
         EXPECT_LE(drawn.font.top() - drawn.black.top(), c.blackBeyondFont.top());

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QWidget>
 
@@ -9,17 +10,20 @@
 #include <functional>
 
 // A parent that paints itself in one colour, so that a child which leaves pixels alone shows it.
+// It paints rather than filling from its palette, which children would inherit and fill alike.
 class Backdrop : public QWidget
 {
 public:
-    explicit Backdrop(const QColor& color, QSize size = QSize(400, 200))
+    explicit Backdrop(const QColor& color, QSize size = QSize(400, 200)) : m_color(color)
     {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, color);
-        setPalette(pal);
-        setAutoFillBackground(true);
         resize(size);
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_color); }
+
+private:
+    QColor m_color;
 };
 
 inline QImage rendered(QWidget& widget)

@@ -1,10 +1,23 @@
 #include "ScrollingText.h"
 #include "Rendering.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+// QTRY_* would return silently on a time-out here: outside a QTest run they fail nothing.
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = 2000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
 
 // A help box that only moves when told to.
 class ScrollingTextTest : public testing::Test
@@ -147,7 +160,7 @@ TEST_F(ScrollingTextTest, TimerMovesTheTextWhileHiddenUntilAnimationStops)
     ASSERT_FALSE(box.isVisible());
     box.setInterval(5);
     box.setAnimate(true);
-    QTRY_VERIFY_WITH_TIMEOUT(box.offset() >= 3, 2000);
+    EXPECT_TRUE(waitUntil([&] { return box.offset() >= 3; }));
 
     box.setAnimate(false);
     const int stopped = box.offset();
@@ -160,7 +173,7 @@ TEST(ScrollingText, AnimatesEveryFiftyMillisecondsByDefault)
     ScrollingText box;
     EXPECT_TRUE(box.animate());
     EXPECT_EQ(box.interval(), 50);
-    QTRY_VERIFY_WITH_TIMEOUT(box.offset() > 0, 2000);
+    EXPECT_TRUE(waitUntil([&] { return box.offset() > 0; }));
 }
 
 } // namespace

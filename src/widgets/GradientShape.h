@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A page background: a rectangle that fills its parent and stays behind every sibling. With the
+// gradient on, each of the four triangles that meet at the centre shades from brushColor at the
+// outer edge to gradientColor at the centre; otherwise it is filled plainly with brushColor.
+class GradientShape : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+    Q_PROPERTY(QColor gradientColor READ gradientColor WRITE setGradientColor)
+    Q_PROPERTY(bool gradient READ gradient WRITE setGradient)
+    Q_PROPERTY(int penWidth READ penWidth WRITE setPenWidth)
+    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
+    Q_PROPERTY(bool fillParent READ fillParent WRITE setFillParent)
+
+public:
+    explicit GradientShape(QWidget* parent = nullptr);
+
+    QColor brushColor() const { return m_brushColor; }
+    void setBrushColor(const QColor& color);
+    QColor gradientColor() const { return m_gradientColor; }
+    void setGradientColor(const QColor& color);
+    bool gradient() const { return m_gradient; }
+    void setGradient(bool on);
+    int penWidth() const { return m_penWidth; }
+    void setPenWidth(int width);
+    QColor penColor() const { return m_penColor; }
+    void setPenColor(const QColor& color);
+    bool fillParent() const { return m_fillParent; }
+    void setFillParent(bool on);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void watchParent();
+    void followParent();
+
+    QColor m_brushColor = Qt::white;
+    QColor m_gradientColor = Qt::black;
+    bool m_gradient = true;
+    int m_penWidth = 4;
+    QColor m_penColor = Qt::black;
+    bool m_fillParent = true;
+};

@@ -1,8 +1,13 @@
 #include "QtServices.h"
 
+#include "ChartView.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 QtServices::QtServices() : m_separators(Separators::fromLocale(QLocale::system())) {}
 
@@ -41,7 +46,22 @@ void QtServices::openUrl(const QUrl& url)
     QDesktopServices::openUrl(url);
 }
 
-void QtServices::previewChart(QWidget*, ChartView*) {}
+void QtServices::previewChart(QWidget* owner, ChartView* chart)
+{
+    // Printer, page set-up, orientation and margins are chosen in Qt's own dialogs; with no
+    // printer installed Qt offers PDF output.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&printer, owner);
+    preview.setWindowTitle(QStringLiteral("Chart Print Preview"));
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, chart, [chart](QPrinter* target) {
+            QPainter painter(target);
+            chart->renderOnPage(painter, QRect(0, 0, target->width(), target->height()));
+        });
+    preview.exec();
+    chart->update();
+}
 
 QDateTime QtServices::now() const
 {

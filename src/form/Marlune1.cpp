@@ -11,10 +11,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-constexpr int FirstSound = 0;
-} // namespace
-
 TForm1::TForm1(Services& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_separators(services.separators()),
       mywave(new WaveList(services, this))
@@ -51,10 +47,13 @@ void TForm1::playSound(int index)
 
 void TForm1::connectEvents()
 {
-    connect(tabber, &Notebook::pageChanging, this,
-            [this](int newTab, bool& allowChange) {
-                guarded([&] { tabberChange(newTab, allowChange); });
-            });
+    connectAddItemsPage();
+    connectPageChanges();
+    connectPrintPage();
+    connectFilterPages();
+    connectSearch();
+    connectListDeletion();
+    connectLayout();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -88,16 +87,12 @@ void TForm1::FormCreate()
     // Every later step runs even after a list failed to load, so the date box always holds
     // today's date.
     guarded([&] {
+        SetupSecondColours();
         Choose->setSelectedDate(m_services.now().date());
         datebox->setText(dateText(m_services.now().date(), m_separators));
         HintPauseStyle::install();
         grandsum = 0;
     });
-}
-
-void TForm1::SetupLayoutAndColours()
-{
-    tabber->setActivePage(QStringLiteral("Main"));
 }
 
 // Every list file is tried. A file that exists but cannot be read is reported and never
@@ -121,10 +116,6 @@ void TForm1::loadLists()
     }
 }
 
-void TForm1::FormShow() {}
-
-void TForm1::FormResize() {}
-
 // Writes the five lists in their order; a list that cannot be written stops the ones after it.
 void TForm1::FormDestroy()
 {
@@ -134,9 +125,4 @@ void TForm1::FormDestroy()
                 ListFile::write(QString::fromLatin1(binding.fileName), binding.holder->lines());
         }
     });
-}
-
-void TForm1::tabberChange(int, bool&)
-{
-    playSound(FirstSound);
 }

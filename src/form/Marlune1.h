@@ -42,8 +42,18 @@ public:
     void FormResize();
     void FormDestroy();
 
-    // Notebook.
+    // Add Items page.
+
+    // Grand total and page changes.
     void tabberChange(int newTab, bool& allowChange);
+
+    // Print page.
+
+    // Item and location filters.
+
+    // Search of the full list.
+
+    // Deleting and clearing lists.
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,10 +75,22 @@ private:
         return [this, handler] { guarded([&] { (this->*handler)(); }); };
     }
     void showErrorBox(const QString& message);
+    // Every event of the form is connected here, page by page (each in its page's source).
     void connectEvents();
+    void connectAddItemsPage();
+    void connectPageChanges();
+    void connectPrintPage();
+    void connectFilterPages();
+    void connectSearch();
+    void connectListDeletion();
+    void connectLayout();
 
     void SetupLayoutAndColours();
+    void SetupSecondColours();
     void loadLists();
+    // The wave list's sounds.
+    static constexpr int FirstSound = 0;
+    static constexpr int SecondSound = 1;
     void playSound(int index);
 
     struct ListFileBinding

@@ -1,0 +1,3 @@
+#include "Marlune1.h"
+
+void TForm1::connectFilterPages() {}

@@ -1,23 +1,11 @@
 #include "ScrollingText.h"
 #include "Rendering.h"
+#include "Wait.h"
 
-#include <QDeadlineTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-// QTRY_* would return silently on a time-out here: outside a QTest run they fail nothing.
-template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = 2000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 // A help box that only moves when told to.
 class ScrollingTextTest : public testing::Test

@@ -46,6 +46,8 @@ public:
 
     // Grand total and page changes.
     void tabberChange(int newTab, bool& allowChange);
+    void tabberClick();
+    void viewfullClick();
 
     // Print page.
 

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 
+class FindDialog;
 class Services;
 class WaveList;
 
@@ -54,6 +55,9 @@ public:
     // Item and location filters.
 
     // Search of the full list.
+    void searcherClick();
+    void FindDialog1Find();
+    void FindDialog1Close();
 
     // Deleting and clearing lists.
 
@@ -106,6 +110,7 @@ private:
     Services& m_services;
     Separators m_separators;
     WaveList* mywave;
+    FindDialog* FindDialog1 = nullptr; // a window of its own, not on a page
     bool m_shown = false;
 };
 

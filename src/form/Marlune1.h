@@ -51,6 +51,16 @@ public:
     void viewfullClick();
 
     // Print page.
+    void R1Click();
+    void R2Click();
+    void R3Click();
+    void R4Click();
+    void R5Click();
+    void R6Click();
+    void modifyClick();
+    void printmeClick();
+    void displayKeyPress(QChar& Key);
+    void chrtprnClick();
 
     // Item and location filters.
 
@@ -90,6 +100,12 @@ private:
     void connectSearch();
     void connectListDeletion();
     void connectLayout();
+
+    // The steps that the six views of the Print page share.
+    void showInDisplay(QRadioButton* view, const QStringList& source);
+    // Leaves no view of the Print page chosen when the search results were shown, and empties
+    // the display then; R6's handler does not run.
+    void uncheckSearchResultsView();
 
     void SetupLayoutAndColours();
     void SetupSecondColours();

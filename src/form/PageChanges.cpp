@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr int ViewFullListPage = 2;
 constexpr int ChartPage = 5;
 
 // Adds up the costs of the full list onto `total`, handing the running total to `show` after
@@ -63,6 +64,9 @@ void TForm1::tabberClick()
         chartseen = true;
     if (index >= 0 && index < static_cast<int>(std::size(captions)))
         setWindowTitle(QString::fromLatin1(captions[index]));
+    // The search hits shown on the Print page are consumed: leave that view unchosen.
+    if (index == ViewFullListPage)
+        uncheckSearchResultsView();
 
     grandsum = 0;
     addUpFullList(grandsum, viewfull->lines(), [&](Amount total) {

@@ -6,17 +6,6 @@
 #include "Services.h"
 #include "TextForms.h"
 
-namespace {
-
-// Clearing a selection that is not there leaves the box's text alone.
-void clearSelection(ListHolder* box)
-{
-    if (box->selectedIndex() != -1)
-        box->setSelectedIndex(-1);
-}
-
-} // namespace
-
 void TForm1::connectSearch()
 {
     FindDialog1 = new FindDialog(this);
@@ -33,7 +22,7 @@ void TForm1::searcherClick()
     scorecap->setText(QStringLiteral("00"));
     FindDialog1->execute();
     searchpos = 0;
-    clearSelection(viewfull);
+    viewfull->setSelectedIndex(-1);
 }
 
 // Each press walks on from searchpos to the next line holding the key; at the end of the list
@@ -61,7 +50,7 @@ void TForm1::FindDialog1Find()
     }
     m_services.showMessage(this,
                            QStringLiteral("   No More Matches for ") + FindDialog1->findText());
-    clearSelection(viewfull);
+    viewfull->setSelectedIndex(-1);
     FindDialog1->requestClose();
     ShowFoundCount();
 }
@@ -69,5 +58,5 @@ void TForm1::FindDialog1Find()
 void TForm1::FindDialog1Close()
 {
     viewfull->setEnabled(true);
-    clearSelection(viewfull);
+    viewfull->setSelectedIndex(-1);
 }

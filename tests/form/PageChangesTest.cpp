@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 
-#include "../core/QtPrinters.h"
+#include "QtPrinters.h"
 #include "ChartView.h"
 #include "ListHolder.h"
 #include "Notebook.h"

@@ -6,7 +6,7 @@
 #include "Notebook.h"
 #include "Wait.h"
 
-#include "../core/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "Notebook.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,8 +86,13 @@ TEST_F(NotebookEvents, ArrowKeysOnTheStripSwitchAndWrapAtBothEnds)
 
 TEST_F(NotebookEvents, ClickedStripTakesTheArrowKeys)
 {
+    auto* edit = new QLineEdit(notebook.widget(1));
+    notebook.setCurrentIndex(1);
+    edit->show();
     notebook.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&notebook));
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
     clickTab(1);
     ASSERT_TRUE(notebook.tabBar()->hasFocus());
     events.clear();

@@ -50,10 +50,23 @@ public:
     // Print page.
 
     // Item and location filters.
+    void filtsourceClick();
+    void filtcommClick();
 
     // Search of the full list.
 
     // Deleting and clearing lists.
+    void suppcomboKeyDown(int key, Qt::KeyboardModifiers shift);
+    void commcomboKeyDown(int key, Qt::KeyboardModifiers shift);
+    void viewfullKeyDown(int key, Qt::KeyboardModifiers shift);
+    void filtsourceKeyDown(int key, Qt::KeyboardModifiers shift);
+    void filtcommKeyDown(int key, Qt::KeyboardModifiers shift);
+    void ClearFullList1Click();
+    void ClearSourceList1Click();
+    void ClearCommodityList1Click();
+    void ClearSuggestions11Click();
+    void ClearSuggestions21Click();
+    void ClearAllLists1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,6 +97,19 @@ private:
     void connectSearch();
     void connectListDeletion();
     void connectLayout();
+
+    // The components one filter works on.
+    struct FilterSet
+    {
+        ListHolder* list;
+        Memo* result;
+        Amount& total;
+        QLineEdit* resultBox;
+        QString resultText; // the result box's text before the amount
+        QLabel* hiddenAmount;
+        QLabel* count;
+    };
+    void runFilter(const FilterSet& set);
 
     void SetupLayoutAndColours();
     void SetupSecondColours();

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 
+class FindDialog;
 class Services;
 class WaveList;
 
@@ -46,14 +47,29 @@ public:
 
     // Grand total and page changes.
     void tabberChange(int newTab, bool& allowChange);
+    void tabberClick();
+    void viewfullClick();
 
     // Print page.
+    void R1Click();
+    void R2Click();
+    void R3Click();
+    void R4Click();
+    void R5Click();
+    void R6Click();
+    void modifyClick();
+    void printmeClick();
+    void displayKeyPress(QChar& Key);
+    void chrtprnClick();
 
     // Item and location filters.
     void filtsourceClick();
     void filtcommClick();
 
     // Search of the full list.
+    void searcherClick();
+    void FindDialog1Find();
+    void FindDialog1Close();
 
     // Deleting and clearing lists.
     void suppcomboKeyDown(int key, Qt::KeyboardModifiers shift);
@@ -98,6 +114,12 @@ private:
     void connectListDeletion();
     void connectLayout();
 
+    // The steps that the six views of the Print page share.
+    void showInDisplay(QRadioButton* view, const QStringList& source);
+    // Leaves no view of the Print page chosen when the search results were shown, and empties
+    // the display then; R6's handler does not run.
+    void uncheckSearchResultsView();
+
     // The components one filter works on.
     struct FilterSet
     {
@@ -105,7 +127,7 @@ private:
         Memo* result;
         Amount& total;
         QLineEdit* resultBox;
-        QString resultText; // the result box's text before the amount
+        QString resultText;   // the result box's text before the amount
         QLabel* hiddenAmount;
         QLabel* count;
     };
@@ -130,6 +152,7 @@ private:
     Services& m_services;
     Separators m_separators;
     WaveList* mywave;
+    FindDialog* FindDialog1 = nullptr; // a window of its own, not on a page
     bool m_shown = false;
 };
 

@@ -1,6 +1,6 @@
-#include "../core/QtPrinters.h"
 #include "FormFixture.h"
 #include "ListInput.h"
+#include "QtPrinters.h"
 
 #include "Memo.h"
 #include "Notebook.h"

@@ -1,5 +1,6 @@
 #include "Notebook.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -80,6 +81,17 @@ TEST_F(NotebookEvents, ArrowKeysOnTheStripSwitchAndWrapAtBothEnds)
                                        QStringLiteral("click on %1").arg(c.to)}));
         EXPECT_EQ(notebook.currentIndex(), c.to);
     }
+}
+
+TEST_F(NotebookEvents, ClickedStripTakesTheArrowKeys)
+{
+    notebook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&notebook));
+    clickTab(1);
+    ASSERT_TRUE(notebook.tabBar()->hasFocus());
+    events.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(events, (QStringList{"change 2 from 1", "click on 2"}));
 }
 
 TEST_F(NotebookEvents, SwitchFromCodeRunsOnlyTheChange)

@@ -65,6 +65,8 @@ public:
     // Item and location filters.
     void filtsourceClick();
     void filtcommClick();
+    void BuildItemChart();
+    void BuildLocationChart();
 
     // Search of the full list.
     void searcherClick();
@@ -128,10 +130,13 @@ private:
         Amount& total;
         QLineEdit* resultBox;
         QString resultText;   // the result box's text before the amount
-        QLabel* hiddenAmount;
+        QLabel* hiddenAmount; // the item filter's copy of its amount text
         QLabel* count;
+        QRadioButton* view; // the Print page's view of the result
+        void (TForm1::*buildChart)();
     };
     void runFilter(const FilterSet& set);
+    void buildChart(const Memo& result);
 
     void SetupLayoutAndColours();
     void SetupSecondColours();

@@ -2,11 +2,13 @@
 #include "ListInput.h"
 #include "QtPrinters.h"
 
+#include "ChartView.h"
 #include "Memo.h"
 #include "Notebook.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -44,7 +46,11 @@ protected:
     void pick(const char* box, int row)
     {
         ListHolder* holder = find<ListHolder>(box);
-        find<Notebook>("tabber")->setCurrentWidget(holder->parentWidget());
+        auto* tabber = find<Notebook>("tabber");
+        if (tabber->currentWidget() != holder->parentWidget()) {
+            tabber->setCurrentWidget(holder->parentWidget());
+            services.sounds.clear();
+        }
         ASSERT_TRUE(ListInput::pickLine(holder, row)) << box << " line " << row;
     }
     QString text(const char* name) const
@@ -54,9 +60,18 @@ protected:
         return find<QLabel>(name)->text();
     }
     QStringList memo(const char* name) const { return find<Memo>(name)->lines(); }
+    ChartView* chart() const { return find<ChartView>("Chart1"); }
+    QStringList barLabels() const
+    {
+        QStringList labels;
+        for (int i = 0; i < chart()->barCount(); ++i)
+            labels << chart()->bar(i).label;
+        return labels;
+    }
 };
 
 const QString ItemAmount = QStringLiteral("Amount for Filtered item is  ");
+const QString LocationAmount = QStringLiteral("Amount for Filtered Location is  ");
 
 TEST_F(Filters, StartShowsTheStoredTexts)
 {
@@ -93,7 +108,6 @@ TEST_F(Filters, ItemFilterCollectsTheLinesOfTheSameItemInListOrder)
         EXPECT_EQ(form->srcsum, 500100);
         EXPECT_EQ(text("show1"), "0,050.01");
         EXPECT_EQ(text("sourceresult"), ItemAmount + "0,050.01");
-        EXPECT_EQ(services.sounds, QVector<int>{1});
         EXPECT_EQ(find<ListHolder>("filtsource")->selectedIndex(), -1);
         EXPECT_EQ(find<ListHolder>("filtsource")->currentText(), "") << "the selection is cleared";
     }
@@ -177,7 +191,11 @@ TEST_F(Filters, CostThatDoesNotReadStopsTheFilterAtItsLine)
     EXPECT_EQ(text("show1"), "0,006.00");
     EXPECT_EQ(text("srcitems"), "01") << "the count keeps the run before";
     EXPECT_EQ(find<ListHolder>("filtsource")->selectedIndex(), 2) << "the selection stays";
-    EXPECT_EQ(services.sounds, (QVector<int>{1, 1}));
+    EXPECT_EQ(services.sounds, (QVector<int>{1, 1, 1})) << "the first run and its view; the second";
+    EXPECT_EQ(memo("display"), QStringList{items[0]}) << "the Print page keeps the run before";
+    EXPECT_EQ(barLabels(), QStringList{"05/03/2014"});
+    EXPECT_EQ(text("things"), "LAMP");
+    EXPECT_EQ(text("inform"), "Amount 0,001.00");
 }
 
 TEST_F(Filters, EmptyLineStopsEveryRun)
@@ -218,35 +236,155 @@ TEST_F(Filters, ArrowKeyOnTheClosedBoxPicksAndTheSameLineCanBePickedAgain)
     auto* box = find<ListHolder>("filtsource");
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(memo("secret2"), items);
+    services.sounds.clear();
     QTest::keyClick(box, Qt::Key_Down);
-    EXPECT_EQ(services.sounds, (QVector<int>{1, 1})) << "each move is a pick";
+    EXPECT_EQ(services.sounds, QVector<int>{1}) << "each move is a pick";
     EXPECT_EQ(memo("secret2"), items);
     EXPECT_EQ(box->selectedIndex(), -1);
 }
 
-TEST_F(Filters, LocationFilterWorksOnItsOwnPage)
+TEST_F(Filters, ItemFilterFillsThePrintPageAndTheAmountLineStaysWhileItsViewIsChosen)
 {
-    const QStringList items = {entry("0001.00", "05/03/2014", "CHAIR")};
-    const QStringList locations = {
-        entry("0001.00", "05/03/2014", "KITCHEN"),
-        entry("0020.00", "06/03/2014", "BATHROOM"),
-        entry("0300.00", "07/03/2014", "KITCHEN"),
-    };
-    startWith(items, locations);
-    pick("filtsource", 0);
+    const QStringList items = {entry("0047.50", "05/03/2014", "BOOKCASE"),
+                               entry("0010.00", "06/03/2014", "TABLE"),
+                               entry("0002.50", "07/03/2014", "BOOKCASE")};
+    startWith(items);
+    auto* r4 = find<QRadioButton>("R4");
+    ASSERT_FALSE(r4->isChecked());
 
+    pick("filtsource", 0);
+    EXPECT_TRUE(r4->isChecked());
+    EXPECT_EQ(memo("display"), (QStringList{items[0], items[2]})) << "its view shows the result";
+    EXPECT_EQ(services.sounds, (QVector<int>{1, 1})) << "the filter, then its view";
+    const QString status = text("disp");
+
+    services.sounds.clear();
+    pick("filtsource", 1);
+    EXPECT_TRUE(r4->isChecked());
+    EXPECT_EQ(memo("display"), (QStringList{items[1], ItemAmount + "0,010.00"}));
+    EXPECT_EQ(services.sounds, QVector<int>{1}) << "the view was chosen already";
+    EXPECT_EQ(text("disp"), status);
+}
+
+TEST_F(Filters, EveryLocationFilterEndsTheDisplayWithItsAmountLine)
+{
+    const QStringList locations = {entry("0001.00", "05/03/2014", "KITCHEN"),
+                                   entry("0020.00", "06/03/2014", "BATHROOM"),
+                                   entry("0300.00", "07/03/2014", "KITCHEN")};
+    startWith({}, locations);
     pick("filtcomm", 2);
+    EXPECT_TRUE(find<QRadioButton>("R5")->isChecked());
     EXPECT_EQ(memo("secret"), (QStringList{locations[0], locations[2]}));
+    EXPECT_EQ(text("commresult"), LocationAmount + "0,301.00");
     EXPECT_EQ(text("commitems"), "02");
     EXPECT_EQ(form->commsum, 3010000);
+    EXPECT_EQ(memo("display"),
+              (QStringList{locations[0], locations[2], LocationAmount + "0,301.00"}));
+
+    pick("filtcomm", 1);
+    EXPECT_EQ(memo("display"), (QStringList{locations[1], LocationAmount + "0,020.00"}));
+    EXPECT_EQ(text("things"), "BATHROOM");
+    EXPECT_EQ(text("inform"), "Amount 0,020.00");
     EXPECT_EQ(find<ListHolder>("filtcomm")->selectedIndex(), -1);
-    EXPECT_EQ(services.sounds, (QVector<int>{1, 1}));
+}
+
+TEST_F(Filters, PrintPageAndChartFollowTheLastFilterWhileEachPageKeepsItsOwn)
+{
+    const QStringList items = {entry("0001.00", "05/03/2014", "CHAIR"),
+                               entry("0002.00", "06/03/2014", "CHAIR")};
+    const QStringList locations = {entry("0004.00", "07/03/2014", "KITCHEN")};
+    startWith(items, locations);
+
+    pick("filtsource", 0);
+    EXPECT_EQ(barLabels(), (QStringList{"05/03/2014", "06/03/2014"}));
+    EXPECT_EQ(text("things"), "CHAIR");
+    EXPECT_EQ(text("inform"), "Amount 0,003.00");
+
+    pick("filtcomm", 0);
+    EXPECT_EQ(memo("display"), (QStringList{locations[0], LocationAmount + "0,004.00"}));
+    EXPECT_EQ(barLabels(), QStringList{"07/03/2014"}) << "no bar of the item filter is left";
+    EXPECT_EQ(chart()->bar(0).value, 4.0);
+    EXPECT_EQ(text("things"), "KITCHEN");
+    EXPECT_EQ(text("inform"), "Amount 0,004.00");
+    EXPECT_FALSE(find<QRadioButton>("R4")->isChecked());
 
     EXPECT_EQ(memo("secret2"), items) << "the item page keeps its result";
-    EXPECT_EQ(text("srcitems"), "01");
-    EXPECT_EQ(text("sourceresult"), ItemAmount + "0,001.00");
-    EXPECT_EQ(form->srcsum, 10000);
-    EXPECT_EQ(text("show1"), "0,001.00");
+    EXPECT_EQ(text("srcitems"), "02");
+    EXPECT_EQ(text("sourceresult"), ItemAmount + "0,003.00");
+    EXPECT_EQ(form->srcsum, 30000);
+    EXPECT_EQ(text("show1"), "0,003.00");
+
+    pick("filtsource", 1);
+    EXPECT_EQ(memo("display"), items) << "R4's handler runs again and drops the amount line";
+}
+
+TEST_F(Filters, ChartTakesTheFirstTwentyFiveLinesOfTheResult)
+{
+    QStringList items;
+    for (int i = 1; i <= 40; ++i) {
+        const QString cost = QStringLiteral("%1.00").arg(i, 4, 10, QLatin1Char('0'));
+        const QString date = QStringLiteral("%1/03/2014").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        items << entry(cost.toLatin1(), date.toLatin1(), "BOOK");
+    }
+    items << entry("0001.00", "05/03/2014", "LAMP");
+    startWith(items);
+
+    pick("filtsource", 39);
+    EXPECT_EQ(text("srcitems"), "40");
+    EXPECT_EQ(form->srcsum, 8200000) << "the total covers all 40";
+    ASSERT_EQ(chart()->barCount(), 25);
+    for (int i = 0; i < 25; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chart()->bar(i).value, i + 1.0);
+        EXPECT_EQ(chart()->bar(i).label, items[i].mid(8, 10));
+        EXPECT_EQ(chart()->bar(i).colour, ChartView::barColour(i));
+    }
+    EXPECT_EQ(chart()->bar(0).colour, QColor(128, 0, 128)) << "purple";
+    EXPECT_EQ(chart()->bar(1).colour, QColor(0, 128, 0)) << "green";
+    EXPECT_EQ(chart()->bar(2).colour, QColor(0, 128, 128)) << "teal";
+    EXPECT_EQ(chart()->bar(11).colour, QColor(128, 128, 128)) << "grey";
+    EXPECT_FALSE(chart()->bar(12).colour.isValid()) << "the desktop's scroll-bar colour";
+    EXPECT_FALSE(chart()->bar(24).colour.isValid());
+    EXPECT_EQ(text("things"), "BOOK");
+    EXPECT_EQ(text("inform"), "Amount 0,820.00");
+
+    pick("filtsource", 40);
+    EXPECT_EQ(chart()->barCount(), 1) << "the next build starts from no bars";
+}
+
+TEST_F(Filters, BarValueReadsTheEighthCharacterAndShortLinesGiveShortLabels)
+{
+    const QStringList items = {"0047.50905/03/2014  CHAIR", "0001.00 05/03", "0002.00"};
+    startWith(items);
+
+    pick("filtsource", 0);
+    EXPECT_EQ(form->srcsum, 475000) << "the total reads seven characters";
+    ASSERT_EQ(chart()->barCount(), 1);
+    EXPECT_DOUBLE_EQ(chart()->bar(0).value, 47.509);
+    EXPECT_EQ(chart()->bar(0).label, "05/03/2014");
+
+    // Lines without a text part belong together.
+    pick("filtsource", 1);
+    EXPECT_EQ(memo("secret2"), (QStringList{items[1], items[2]}));
+    EXPECT_EQ(barLabels(), (QStringList{"05/03", ""}));
+    EXPECT_EQ(chart()->bar(1).value, 2.0);
+    EXPECT_EQ(text("things"), "");
+}
+
+TEST_F(Filters, BarValueThatDoesNotReadStopsTheChartAndKeepsItsLabels)
+{
+    const QStringList items = {entry("0001.00", "05/03/2014", "CHAIR"), "0002.00x06/03/2014  CHAIR",
+                               entry("0004.00", "07/03/2014", "CHAIR")};
+    startWith(items);
+    pick("filtsource", 0);
+
+    EXPECT_EQ(services.errors, QStringList{"'0002.00x' is not a valid floating point value."});
+    EXPECT_EQ(barLabels(), QStringList{"05/03/2014"}) << "the bars before it stay";
+    EXPECT_EQ(text("srcitems"), "03") << "the steps before the chart have run";
+    EXPECT_EQ(memo("display"), items);
+    EXPECT_EQ(find<ListHolder>("filtsource")->selectedIndex(), -1);
+    EXPECT_EQ(text("things"), "Item/Location");
+    EXPECT_EQ(text("inform"), "Amount");
 }
 
 } // namespace

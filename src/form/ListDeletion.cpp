@@ -80,7 +80,7 @@ void TForm1::connectListDeletion()
     connect(ClearSuggestions21, &QAction::triggered, this, run(&TForm1::ClearSuggestions21Click));
     connect(ClearAllLists1, &QAction::triggered, this, run(&TForm1::ClearAllLists1Click));
 
-    for (QLineEdit* box : {sourceresult}) {
+    for (QLineEdit* box : {viewresult, sourceresult, commresult}) {
         // The menu replaces the edit box's own.
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(box, &QWidget::customContextMenuRequested, this,

@@ -2,8 +2,10 @@
 #include "ListInput.h"
 #include "QtPrinters.h"
 
+#include "ChartView.h"
 #include "Memo.h"
 #include "Notebook.h"
+#include "RaisedLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,25 +53,29 @@ protected:
     }
 };
 
-TEST_F(ClearLists, RightClickOnTheResultBoxOpensTheMenuAtThePointer)
+TEST_F(ClearLists, RightClickOnEachResultBoxOpensTheOneMenuAtThePointer)
 {
-    ASSERT_TRUE(openMenuOn("sourceresult", QPoint(40, 12)));
-    QStringList captions;
-    for (const QAction* item : popper()->actions())
-        captions << item->text();
-    EXPECT_EQ(captions,
-              (QStringList{"Clear Full List", "Clear Item List", "Clear Location List",
-                           "Clear Suggestions_1", "Clear Suggestions_2", "Clear All Lists"}));
-    for (const QAction* item : popper()->actions()) {
-        EXPECT_TRUE(item->isEnabled());
-        EXPECT_FALSE(item->isCheckable());
-        EXPECT_FALSE(item->isSeparator());
+    for (const char* resultBox : {"viewresult", "sourceresult", "commresult"}) {
+        SCOPED_TRACE(resultBox);
+        ASSERT_TRUE(openMenuOn(resultBox, QPoint(40, 12)));
+        QStringList captions;
+        for (const QAction* item : popper()->actions())
+            captions << item->text();
+        EXPECT_EQ(captions,
+                  (QStringList{"Clear Full List", "Clear Item List", "Clear Location List",
+                               "Clear Suggestions_1", "Clear Suggestions_2", "Clear All Lists"}));
+        for (const QAction* item : popper()->actions()) {
+            EXPECT_TRUE(item->isEnabled());
+            EXPECT_FALSE(item->isCheckable());
+            EXPECT_FALSE(item->isSeparator());
+        }
+        const QPoint pointer = find<QLineEdit>(resultBox)->mapToGlobal(QPoint(40, 12));
+        EXPECT_EQ(popper()->pos(), pointer);
+        EXPECT_EQ(QApplication::activePopupWidget(), popper())
+            << "the edit box's own menu is not shown";
+        QTest::keyClick(popper(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !popper()->isVisible(); }));
     }
-    const QPoint pointer = find<QLineEdit>("sourceresult")->mapToGlobal(QPoint(40, 12));
-    EXPECT_EQ(popper()->pos(), pointer);
-    EXPECT_EQ(QApplication::activePopupWidget(), popper())
-        << "the edit box's own menu is not shown";
-    QTest::keyClick(popper(), Qt::Key_Escape);
 }
 
 TEST_F(ClearLists, EachItemEmptiesItsOwnList)
@@ -104,24 +110,36 @@ TEST_F(ClearLists, EachItemEmptiesItsOwnList)
         EXPECT_TRUE(services.errors.isEmpty());
         EXPECT_TRUE(services.messages.isEmpty());
     }
+    EXPECT_EQ(box("viewfull")->currentText(), "View Full  Dropdown List");
 }
 
 TEST_F(ClearLists, ClearingLeavesWhatWasBuiltFromTheList)
 {
+    const QString grandTotal = find<RaisedLabel>("grand")->text();
+    ASSERT_EQ(grandTotal, "0,047.50");
+    auto* full = box("viewfull");
+    find<Notebook>("tabber")->setCurrentWidget(full->parentWidget());
+    ASSERT_TRUE(ListInput::pickLine(full, 0));
+    const QString fullTotal = find<QLineEdit>("viewresult")->text();
     auto* items = box("filtsource");
     find<Notebook>("tabber")->setCurrentWidget(items->parentWidget());
     ASSERT_TRUE(ListInput::pickLine(items, 0));
     const QString amount = find<QLineEdit>("sourceresult")->text();
+    const QStringList display = find<Memo>("display")->lines();
 
+    ASSERT_TRUE(openMenuOn("viewresult"));
+    choose("ClearFullList1");
     ASSERT_TRUE(openMenuOn("sourceresult"));
     choose("ClearSourceList1");
-    ASSERT_TRUE(openMenuOn("sourceresult"));
-    choose("ClearFullList1");
-    EXPECT_EQ(box("viewfull")->currentText(), "View Full  Dropdown List");
+    EXPECT_EQ(full->lineCount(), 0);
+    EXPECT_EQ(find<QLineEdit>("viewresult")->text(), fullTotal);
+    EXPECT_EQ(find<RaisedLabel>("grand")->text(), grandTotal);
     EXPECT_EQ(find<Memo>("secret2")->lines(), QStringList{"0047.50 05/03/2014  BOOKCASE"});
     EXPECT_EQ(find<QLineEdit>("sourceresult")->text(), amount);
     EXPECT_EQ(find<QLabel>("srcitems")->text(), "01");
     EXPECT_EQ(form->srcsum, 475000);
+    EXPECT_EQ(find<Memo>("display")->lines(), display);
+    EXPECT_EQ(find<ChartView>("Chart1")->barCount(), 1);
 }
 
 TEST_F(ClearLists, ClearAllListsThenARestartGivesFiveEmptyListsWithoutAMessage)

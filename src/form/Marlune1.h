@@ -63,6 +63,10 @@ public:
     void chrtprnClick();
 
     // Item and location filters.
+    void filtsourceClick();
+    void filtcommClick();
+    void BuildItemChart();
+    void BuildLocationChart();
 
     // Search of the full list.
     void searcherClick();
@@ -70,6 +74,17 @@ public:
     void FindDialog1Close();
 
     // Deleting and clearing lists.
+    void suppcomboKeyDown(int key, Qt::KeyboardModifiers shift);
+    void commcomboKeyDown(int key, Qt::KeyboardModifiers shift);
+    void viewfullKeyDown(int key, Qt::KeyboardModifiers shift);
+    void filtsourceKeyDown(int key, Qt::KeyboardModifiers shift);
+    void filtcommKeyDown(int key, Qt::KeyboardModifiers shift);
+    void ClearFullList1Click();
+    void ClearSourceList1Click();
+    void ClearCommodityList1Click();
+    void ClearSuggestions11Click();
+    void ClearSuggestions21Click();
+    void ClearAllLists1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +121,22 @@ private:
     // Leaves no view of the Print page chosen when the search results were shown, and empties
     // the display then; R6's handler does not run.
     void uncheckSearchResultsView();
+
+    // The components one filter works on.
+    struct FilterSet
+    {
+        ListHolder* list;
+        Memo* result;
+        Amount& total;
+        QLineEdit* resultBox;
+        QString resultText;   // the result box's text before the amount
+        QLabel* hiddenAmount; // the item filter's copy of its amount text
+        QLabel* count;
+        QRadioButton* view; // the Print page's view of the result
+        void (TForm1::*buildChart)();
+    };
+    void runFilter(const FilterSet& set);
+    void buildChart(const Memo& result);
 
     void SetupLayoutAndColours();
     void SetupSecondColours();

@@ -1,0 +1,53 @@
+#include "NameBox.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {}
+
+int NameBox::room(int replaced) const
+{
+    const auto kept = text().size() - selectedText().size() - replaced;
+    return std::max(0, m_maxTypedLength - static_cast<int>(kept));
+}
+
+void NameBox::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (isReadOnly() || typed.size() != 1) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const bool typesText =
+        typed.front().isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    QChar key = typed.front();
+    emit keyPress(key);
+    // Control characters (Backspace, Ctrl+C) keep their meaning unless replaced.
+    if (key == typed.front() && !typesText) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (key.isPrint() && room() > 0)
+        insert(QString(key));
+}
+
+void NameBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly() || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // A character committed by an input method is typed too.
+    QString committed;
+    for (QChar c : event->commitString()) {
+        emit keyPress(c);
+        if (c.isPrint())
+            committed += c;
+    }
+    committed.truncate(room(event->replacementLength()));
+    QInputMethodEvent passed(event->preeditString(), event->attributes());
+    passed.setCommitString(committed, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&passed);
+    event->accept();
+}

@@ -14,16 +14,16 @@ int NameBox::room(int replaced) const
 void NameBox::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    if (isReadOnly() || typed.size() != 1) {
+    const bool shortcut = typed.size() == 1 && typed.front().isPrint() &&
+                          (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (isReadOnly() || typed.size() != 1 || shortcut) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const bool typesText =
-        typed.front().isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     QChar key = typed.front();
     emit keyPress(key);
     // Control characters (Backspace, Ctrl+C) keep their meaning unless replaced.
-    if (key == typed.front() && !typesText) {
+    if (key == typed.front() && !key.isPrint()) {
         QLineEdit::keyPressEvent(event);
         return;
     }

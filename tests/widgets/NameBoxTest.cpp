@@ -47,7 +47,7 @@ TEST_F(HookedNameBox, PastedAndSetTextPassNoHook)
     EXPECT_EQ(box.text(), QStringLiteral("xx"));
     box.setText(QStringLiteral("xqx"));
     EXPECT_EQ(box.text(), QStringLiteral("xqx"));
-    EXPECT_FALSE(seen.contains(u'x')) << "only the Ctrl+V key itself passed the hook";
+    EXPECT_FALSE(seen.contains(u'x'));
 }
 
 TEST_F(HookedNameBox, TypingStopsAtTheLimitButLongerTextStands)

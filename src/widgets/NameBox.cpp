@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {}
 

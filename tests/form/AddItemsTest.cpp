@@ -12,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -402,6 +403,26 @@ TEST_F(AddItems, CostBoxRefusesToBeLeftWithAnUnfilledPlace)
     QCoreApplication::processEvents();
     EXPECT_EQ(focusedComponent(), suppcombo());
     EXPECT_EQ(services.errors.size(), 1);
+}
+
+TEST_F(AddItems, CostBoxLeftByAPageChangeRefusesWhenLeftOnItsPage)
+{
+    startOnPage();
+    QTest::mouseClick(cashbox(), Qt::LeftButton);
+    QTest::keyClick(cashbox(), Qt::Key_Home);
+    QTest::keyClick(cashbox(), Qt::Key_Delete);
+    QTabBar* strip = find<Notebook>("tabber")->tabBar();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(0).center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(services.errors.isEmpty()) << "no message about a box out of sight";
+
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(1).center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cashbox()->hasFocus()) << "the page gives the focus back to the box";
+    QTest::keyClick(cashbox(), Qt::Key_Tab);
+    ASSERT_TRUE(waitUntil([&] { return !services.errors.isEmpty(); }));
+    EXPECT_TRUE(cashbox()->hasFocus());
+    EXPECT_EQ(cashbox()->text(), QStringLiteral(" 000.00"));
 }
 
 TEST_F(AddItems, AddRefusesACostWithAnUnfilledPlaceAfterTheSuggestions)

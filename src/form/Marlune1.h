@@ -44,6 +44,14 @@ public:
     void FormDestroy();
 
     // Add Items page.
+    void ChooseClick();
+    void suppboxKeyPress(QChar& Key);
+    void commboxKeyPress(QChar& Key);
+    void commboxChange();
+    void suppcomboClick();
+    void commcomboClick();
+    void cashboxMouseUp();
+    void entererClick();
 
     // Grand total and page changes.
     void tabberChange(int newTab, bool& allowChange);

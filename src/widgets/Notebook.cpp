@@ -69,8 +69,6 @@ private:
 Notebook::Notebook(QWidget* parent) : QTabWidget(parent)
 {
     setTabBar(new NotebookTabBar(this));
-    // A click on a tab gives the strip the keyboard focus, so the arrow keys go on from there.
-    tabBar()->setFocusPolicy(Qt::StrongFocus);
 }
 
 void Notebook::keyPressEvent(QKeyEvent* event)

@@ -1,7 +1,5 @@
 #include "Notebook.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -82,22 +80,6 @@ TEST_F(NotebookEvents, ArrowKeysOnTheStripSwitchAndWrapAtBothEnds)
                                        QStringLiteral("click on %1").arg(c.to)}));
         EXPECT_EQ(notebook.currentIndex(), c.to);
     }
-}
-
-TEST_F(NotebookEvents, ClickedStripTakesTheArrowKeys)
-{
-    auto* edit = new QLineEdit(notebook.widget(1));
-    notebook.setCurrentIndex(1);
-    edit->show();
-    notebook.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&notebook));
-    edit->setFocus();
-    ASSERT_TRUE(edit->hasFocus());
-    clickTab(1);
-    ASSERT_TRUE(notebook.tabBar()->hasFocus());
-    events.clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(events, (QStringList{"change 2 from 1", "click on 2"}));
 }
 
 TEST_F(NotebookEvents, SwitchFromCodeRunsOnlyTheChange)

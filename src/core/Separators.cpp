@@ -8,7 +8,7 @@ Separators Separators::fromLocale(const QLocale& locale)
     s.date = QStringLiteral("/");
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
     for (const QChar c : shortFormat) {
-        if (!c.isLetter() && c != QLatin1Char('\'')) {
+        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\'')) {
             s.date = QString(c);
             break;
         }

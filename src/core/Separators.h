@@ -11,7 +11,7 @@ struct Separators
     QString thousands = QStringLiteral(",");
     QString date = QStringLiteral("/");
 
-    // decimal and thousands from the locale; date is the first non-letter character of its
-    // short date format, "/" where it has none.
+    // decimal and thousands from the locale; date is the first character of its short date
+    // format that is neither a letter nor a blank, "/" where it has none.
     static Separators fromLocale(const QLocale& locale);
 };

@@ -61,6 +61,8 @@ TEST(Separators, FromLocale)
         {"German", QLocale(QLocale::German, QLocale::Germany), ",", ".", "."},
         {"AmericanEnglish", QLocale(QLocale::English, QLocale::UnitedStates), ".", ",", "/"},
         {"Swedish", QLocale(QLocale::Swedish, QLocale::Sweden), ",", "\u00A0", "-"},
+        // "d MMM yyyy": a blank between the parts is no date separator.
+        {"C", QLocale::c(), ".", ",", "/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

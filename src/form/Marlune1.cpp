@@ -16,6 +16,7 @@ TForm1::TForm1(Services& services, QWidget* parent)
       mywave(new WaveList(services, this))
 {
     setupUi(this);
+    loadHelpText();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_listFiles = {{

@@ -85,6 +85,7 @@ private:
     void connectListDeletion();
     void connectLayout();
 
+    void loadHelpText();
     void SetupLayoutAndColours();
     void SetupSecondColours();
     void loadLists();

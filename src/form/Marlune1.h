@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 
+class FindDialog;
 class Services;
 class WaveList;
 
@@ -43,17 +44,55 @@ public:
     void FormDestroy();
 
     // Add Items page.
+    void ChooseClick();
+    void suppboxKeyPress(QChar& Key);
+    void commboxKeyPress(QChar& Key);
+    void commboxChange();
+    void suppcomboClick();
+    void commcomboClick();
+    void cashboxMouseUp();
+    void entererClick();
 
     // Grand total and page changes.
     void tabberChange(int newTab, bool& allowChange);
+    void tabberClick();
+    void viewfullClick();
 
     // Print page.
+    void R1Click();
+    void R2Click();
+    void R3Click();
+    void R4Click();
+    void R5Click();
+    void R6Click();
+    void modifyClick();
+    void printmeClick();
+    void displayKeyPress(QChar& Key);
+    void chrtprnClick();
 
     // Item and location filters.
+    void filtsourceClick();
+    void filtcommClick();
+    void BuildItemChart();
+    void BuildLocationChart();
 
     // Search of the full list.
+    void searcherClick();
+    void FindDialog1Find();
+    void FindDialog1Close();
 
     // Deleting and clearing lists.
+    void suppcomboKeyDown(int key, Qt::KeyboardModifiers shift);
+    void commcomboKeyDown(int key, Qt::KeyboardModifiers shift);
+    void viewfullKeyDown(int key, Qt::KeyboardModifiers shift);
+    void filtsourceKeyDown(int key, Qt::KeyboardModifiers shift);
+    void filtcommKeyDown(int key, Qt::KeyboardModifiers shift);
+    void ClearFullList1Click();
+    void ClearSourceList1Click();
+    void ClearCommodityList1Click();
+    void ClearSuggestions11Click();
+    void ClearSuggestions21Click();
+    void ClearAllLists1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -85,6 +124,28 @@ private:
     void connectListDeletion();
     void connectLayout();
 
+    // The steps that the six views of the Print page share.
+    void showInDisplay(QRadioButton* view, const QStringList& source);
+    // Leaves no view of the Print page chosen when the search results were shown, and empties
+    // the display then; R6's handler does not run.
+    void uncheckSearchResultsView();
+
+    // The components one filter works on.
+    struct FilterSet
+    {
+        ListHolder* list;
+        Memo* result;
+        Amount& total;
+        QLineEdit* resultBox;
+        QString resultText;   // the result box's text before the amount
+        QLabel* hiddenAmount; // the item filter's copy of its amount text
+        QLabel* count;
+        QRadioButton* view; // the Print page's view of the result
+        void (TForm1::*buildChart)();
+    };
+    void runFilter(const FilterSet& set);
+    void buildChart(const Memo& result);
+
     void loadHelpText();
     void SetupLayoutAndColours();
     void SetupSecondColours();
@@ -105,6 +166,7 @@ private:
     Services& m_services;
     Separators m_separators;
     WaveList* mywave;
+    FindDialog* FindDialog1 = nullptr; // a window of its own, not on a page
     bool m_shown = false;
 };
 

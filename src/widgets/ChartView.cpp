@@ -120,7 +120,53 @@ struct ChartView::Layout
     }
 };
 
-ChartView::ChartView(QWidget* parent) : QWidget(parent) {}
+ChartView::ChartView(QWidget* parent) : QWidget(parent)
+{
+    watchParent();
+}
+
+void ChartView::setFillParent(bool on)
+{
+    m_fillParent = on;
+    followParent();
+}
+
+bool ChartView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    else if (event->type() == QEvent::ParentChange) {
+        watchParent();
+        followParent();
+    }
+    return QWidget::event(event);
+}
+
+bool ChartView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        followParent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChartView::showEvent(QShowEvent* event)
+{
+    // A stored layout may give it a geometry after fillParent was set.
+    followParent();
+    QWidget::showEvent(event);
+}
+
+void ChartView::watchParent()
+{
+    if (parentWidget())
+        parentWidget()->installEventFilter(this);
+}
+
+void ChartView::followParent()
+{
+    if (m_fillParent && parentWidget())
+        setGeometry(parentWidget()->rect());
+}
 
 void ChartView::clearBars()
 {

@@ -20,9 +20,11 @@ struct ChartBar
 // added, each in its own colour, marked with its value and labelled under the axis and in the
 // legend. Drawn as an oblique three-dimensional view inside a bevelled panel. The mouse does
 // nothing on it. The form puts its own labels at the top left, which the drawing leaves to them.
+// With fillParent on it covers its parent's whole area and follows it when the parent resizes.
 class ChartView : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(bool fillParent READ fillParent WRITE setFillParent)
 
 public:
     explicit ChartView(QWidget* parent = nullptr);
@@ -53,6 +55,9 @@ public:
     void setLeftWallColor(const QColor& colour);
     static QColor backWallColor() { return Qt::white; }
 
+    bool fillParent() const { return m_fillParent; }
+    void setFillParent(bool on);
+
     // Draws the whole chart into `area` of the painter's logical coordinates; the widget paints
     // itself with it and printing reuses it.
     void render(QPainter& painter, const QRect& area) const;
@@ -65,10 +70,15 @@ public:
     QRect legendSwatchRect(int position, const QRect& area) const;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void watchParent();
+    void followParent();
     struct Layout;
     Layout layout(const QRect& area, const QPaintDevice* device) const;
     QColor resolvedColour(int position) const;
@@ -78,4 +88,5 @@ private:
     QColor m_color = Qt::lightGray;
     QColor m_backColor = Qt::white;
     QColor m_leftWallColor = Qt::lightGray;
+    bool m_fillParent = false;
 };

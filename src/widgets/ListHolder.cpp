@@ -119,8 +119,12 @@ void ListHolder::setLines(const QStringList& lines)
 
 void ListHolder::setSelectedIndex(int i)
 {
+    const int index = i >= 0 && i < lineCount() ? i : -1;
+    // Selecting what is already selected changes nothing, not even the edit text.
+    if (index == currentIndex())
+        return;
     const bool blocked = blockSignals(true);
-    setCurrentIndex(i >= 0 && i < lineCount() ? i : -1);
+    setCurrentIndex(index);
     blockSignals(blocked);
 }
 

@@ -1,5 +1,6 @@
 #include "Memo.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -63,7 +64,28 @@ void Memo::appendLine(const QString& line)
 
 QByteArray Memo::textBytes() const
 {
-    QString text = toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // toPlainText() would turn no-break spaces into blanks.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     return text.toUtf8();
+}
+
+void Memo::keyPressEvent(QKeyEvent* event)
+{
+    QString text = event->text();
+    for (QChar& key : text)
+        emit keyPress(key);
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    // Shift+Enter would put a line separator inside the line; here every Enter ends the line.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        modifiers &= ~Qt::ShiftModifier;
+    if (text == event->text() && modifiers == event->modifiers()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent replaced(event->type(), event->key(), modifiers, event->nativeScanCode(),
+                       event->nativeVirtualKey(), event->nativeModifiers(), text,
+                       event->isAutoRepeat(), event->count());
+    QPlainTextEdit::keyPressEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -23,6 +24,15 @@ public:
     // break, the break goes before the new line instead.
     void appendLine(const QString& line);
 
-    // The whole text as UTF-8 with CR LF for each line break, as saved to a file.
+    // The whole text as UTF-8 with CR LF for each line break, as saved to a file; every other
+    // character exactly as the memo holds it.
     QByteArray textBytes() const;
+
+signals:
+    // Each character typed into the memo, before the memo takes it; a handler may replace it.
+    // Pasted text does not pass here.
+    void keyPress(QChar& key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

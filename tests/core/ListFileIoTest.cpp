@@ -1,6 +1,7 @@
 #include "ListFile.h"
 #include "PlatformError.h"
 
+#include "Failure.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +23,6 @@
 namespace {
 
 constexpr uid_t nobody = 65534;
-
-QString failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const PlatformError& e) {
-        return e.message();
-    }
-    return QString();
-}
 
 // Runs the action as the unprivileged user 65534 in a child process, since as root every
 // permission check passes. Returns the message it failed with, empty when it did not fail.

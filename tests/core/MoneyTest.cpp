@@ -1,6 +1,7 @@
 #include "Money.h"
 #include "PlatformError.h"
 
+#include "Failure.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,6 @@
 #include <limits>
 
 namespace {
-
-QString failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const PlatformError& e) {
-        return e.message();
-    }
-    return QString();
-}
 
 struct CostCase
 {

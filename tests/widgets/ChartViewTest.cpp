@@ -350,3 +350,37 @@ TEST_F(ChartViewTest, RendersOnAPdfPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ChartViewPlacing, FillingTheParentFollowsItsSizeAlsoWhileHidden)
+{
+    QWidget page;
+    page.resize(300, 200);
+    ChartView chart(&page);
+    chart.setFillParent(true);
+    EXPECT_EQ(chart.geometry(), QRect(0, 0, 300, 200));
+
+    chart.hide();
+    page.show();
+    page.resize(950, 629);
+    chart.setGeometry(10, 20, 30, 40); // as a stored layout would
+    chart.show();
+    EXPECT_EQ(chart.geometry(), QRect(0, 0, 950, 629));
+
+    page.resize(500, 400);
+    EXPECT_EQ(chart.geometry(), QRect(0, 0, 500, 400));
+}
+
+TEST(ChartViewPlacing, WithoutFillingKeepsItsOwnGeometry)
+{
+    QWidget page;
+    page.resize(300, 200);
+    ChartView chart(&page);
+    chart.setGeometry(10, 20, 30, 40);
+    page.show();
+    page.resize(500, 400);
+    EXPECT_EQ(chart.geometry(), QRect(10, 20, 30, 40));
+}
+
+} // namespace

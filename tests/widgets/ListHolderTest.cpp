@@ -67,6 +67,15 @@ TEST(ListHolder, SelectionFollowsItsLineAndEmptiesTheTextWhenCleared)
     EXPECT_EQ(box.currentText(), QString());
 }
 
+TEST(ListHolder, ClearingASelectionThatIsNotThereKeepsTheEditText)
+{
+    ListHolder box;
+    box.setLines({"a", "b"});
+    box.setEditText("View Full  Dropdown List");
+    box.setSelectedIndex(-1);
+    EXPECT_EQ(box.currentText(), QStringLiteral("View Full  Dropdown List"));
+}
+
 TEST(ListHolder, SwitchingSortingOnAgainSortsAndKeepsTheSelectedIndex)
 {
     ListHolder box;

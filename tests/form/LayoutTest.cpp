@@ -1,5 +1,9 @@
 #include "FormFixture.h"
 
+#include "OutlinedLabel.h"
+
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -51,6 +55,9 @@ TEST_F(Layout, FirstViewShowsTheResizedPlacesAtTheStoredWidth)
     // Its width follows the caption, and so its place: 224 for a caption of 526 pixels.
     auto* link = find<QWidget>("Linkme");
     EXPECT_EQ(link->x(), 487 - link->width() / 2);
+    // Placed by FormShow before the first resize.
+    EXPECT_EQ(left("things"), 67);
+    EXPECT_EQ(left("inform"), 67);
 }
 
 TEST_F(Layout, ResizingMovesEveryControlByHalfTheChangeRoundedDown)
@@ -76,7 +83,8 @@ TEST_F(Layout, ResizingKeepsTopEdgesAndSizes)
 {
     start();
     showWithOuterWidth(974);
-    const char* const names[] = {"kt", "Image1", "title", "helper", "Linkme"};
+    const char* const names[] = {"kt",     "Image1", "title",     "grand",
+                                 "Linkme", "helper", "chrtlabel", "inform"};
     QList<QRect> before;
     for (const char* name : names)
         before << find<QWidget>(name)->geometry();
@@ -86,6 +94,35 @@ TEST_F(Layout, ResizingKeepsTopEdgesAndSizes)
         EXPECT_EQ(now.top(), before[i].top()) << names[i];
         EXPECT_EQ(now.size(), before[i].size()) << names[i];
     }
+}
+
+TEST_F(Layout, ChartHeadingFitsItsStoredWidth)
+{
+    start();
+    showWithOuterWidth(974);
+    auto* heading = find<OutlinedLabel>("chrtlabel");
+    EXPECT_EQ(heading->geometry(), QRect(175, 270, 624, 64));
+    EXPECT_EQ(heading->font().pixelSize(), 48);
+    EXPECT_TRUE(heading->font().bold());
+    const QFontMetrics drawn(heading->captionFont());
+    EXPECT_LE(drawn.horizontalAdvance(heading->text().trimmed()), heading->width() - 3)
+        << "the whole caption inside the outline and shadow";
+}
+
+// The form's font is the pages'; the pop-up menu and the windows beside the form keep the
+// desktop's.
+TEST_F(Layout, PopupMenuKeepsTheDesktopsFont)
+{
+    start();
+    showWithOuterWidth(974);
+    auto* menu = find<QMenu>("popper");
+    menu->ensurePolished();
+    EXPECT_EQ(menu->font(), QApplication::font(menu));
+    EXPECT_NE(menu->font().family(), QStringLiteral("Courier New"));
+    const QFont page = find<QWidget>("viewfull")->font();
+    EXPECT_EQ(page.family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(page.pixelSize(), 19);
+    EXPECT_TRUE(page.bold());
 }
 
 } // namespace

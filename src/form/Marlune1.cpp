@@ -15,7 +15,12 @@ TForm1::TForm1(Services& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_separators(services.separators()),
       mywave(new WaveList(services, this))
 {
+    // The tool-tip pauses come with an application style of their own. It is installed before
+    // the components exist: a new style re-polishes every widget, and Qt's style-sheet style
+    // then drops the colours that start-up gave them.
+    HintPauseStyle::install();
     setupUi(this);
+    loadHelpText();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_listFiles = {{
@@ -90,7 +95,6 @@ void TForm1::FormCreate()
         SetupSecondColours();
         Choose->setSelectedDate(m_services.now().date());
         datebox->setText(dateText(m_services.now().date(), m_separators));
-        HintPauseStyle::install();
         grandsum = 0;
     });
 }

@@ -146,6 +146,7 @@ private:
     void runFilter(const FilterSet& set);
     void buildChart(const Memo& result);
 
+    void loadHelpText();
     void SetupLayoutAndColours();
     void SetupSecondColours();
     void loadLists();

@@ -1,6 +1,7 @@
 #include "QtServices.h"
 
 #include "ChartView.h"
+#include "PlatformError.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -43,7 +44,8 @@ void QtServices::openTextEditor(const QString& absolutePath)
 
 void QtServices::openUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    if (!QDesktopServices::openUrl(url))
+        throw PlatformError(QStringLiteral("Cannot open %1").arg(url.toString()));
 }
 
 void QtServices::previewChart(QWidget* owner, ChartView* chart)

@@ -31,7 +31,8 @@ public:
 
     // Starts the desktop's text editor on a file, without waiting and without reporting.
     virtual void openTextEditor(const QString& absolutePath) = 0;
-    // Opens a web address in the desktop's browser.
+    // Opens a web address in the desktop's browser; throws PlatformError, naming the address,
+    // when the desktop cannot.
     virtual void openUrl(const QUrl& url) = 0;
 
     // The chart's modal print preview, owned by `owner`; returns when the user closes it.

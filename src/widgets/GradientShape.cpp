@@ -17,6 +17,12 @@ void GradientShape::setBrushColor(const QColor& color)
     update();
 }
 
+void GradientShape::setBrushStyle(Qt::BrushStyle style)
+{
+    m_brushStyle = style;
+    update();
+}
+
 void GradientShape::setGradientColor(const QColor& color)
 {
     m_gradientColor = color;
@@ -91,7 +97,7 @@ void GradientShape::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect r = rect();
     if (!m_gradient) {
-        painter.fillRect(r, m_brushColor);
+        painter.fillRect(r, QBrush(m_brushColor, m_brushStyle));
     } else {
         const QPointF c = QRectF(r).center();
         const QPointF tl(r.left(), r.top());

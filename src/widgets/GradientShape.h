@@ -5,11 +5,13 @@
 
 // A page background: a rectangle that fills its parent and stays behind every sibling. With the
 // gradient on, each of the four triangles that meet at the centre shades from brushColor at the
-// outer edge to gradientColor at the centre; otherwise it is filled plainly with brushColor.
+// outer edge to gradientColor at the centre; otherwise it is filled with brushColor in
+// brushStyle, a pattern leaving its gaps to what lies beneath.
 class GradientShape : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+    Q_PROPERTY(Qt::BrushStyle brushStyle READ brushStyle WRITE setBrushStyle)
     Q_PROPERTY(QColor gradientColor READ gradientColor WRITE setGradientColor)
     Q_PROPERTY(bool gradient READ gradient WRITE setGradient)
     Q_PROPERTY(int penWidth READ penWidth WRITE setPenWidth)
@@ -21,6 +23,8 @@ public:
 
     QColor brushColor() const { return m_brushColor; }
     void setBrushColor(const QColor& color);
+    Qt::BrushStyle brushStyle() const { return m_brushStyle; }
+    void setBrushStyle(Qt::BrushStyle style);
     QColor gradientColor() const { return m_gradientColor; }
     void setGradientColor(const QColor& color);
     bool gradient() const { return m_gradient; }
@@ -43,6 +47,7 @@ private:
     void followParent();
 
     QColor m_brushColor = Qt::white;
+    Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
     QColor m_gradientColor = Qt::black;
     bool m_gradient = true;
     int m_penWidth = 4;

@@ -1,6 +1,7 @@
 #include "OutlinedLabel.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 
 OutlinedLabel::OutlinedLabel(QWidget* parent) : QLabel(parent)
@@ -45,6 +46,12 @@ void OutlinedLabel::setShadowDepth(int depth)
     update();
 }
 
+void OutlinedLabel::setShrinkToFit(bool on)
+{
+    m_shrinkToFit = on;
+    update();
+}
+
 // Room kept around the caption so that outline and shadow are not cut by the widget's edge.
 QMargins OutlinedLabel::effectMargins() const
 {
@@ -65,6 +72,29 @@ QSize OutlinedLabel::minimumSizeHint() const
     return QLabel::minimumSizeHint().grownBy(m);
 }
 
+QRect OutlinedLabel::captionArea() const
+{
+    return contentsRect()
+        .marginsRemoved(QMargins(margin(), margin(), margin(), margin()))
+        .marginsRemoved(effectMargins());
+}
+
+QFont OutlinedLabel::captionFont() const
+{
+    QFont f = font();
+    if (!m_shrinkToFit || wordWrap())
+        return f;
+    // Blanks at the end take room only where they push the caption to the left.
+    QString visible = text();
+    if (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignLeft)
+        visible.remove(QRegularExpression(QStringLiteral("\\s+$")));
+    const int room = captionArea().width();
+    int size = QFontInfo(f).pixelSize();
+    while (size > 1 && QFontMetrics(f).horizontalAdvance(visible) > room)
+        f.setPixelSize(--size);
+    return f;
+}
+
 void OutlinedLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -72,9 +102,8 @@ void OutlinedLabel::paintEvent(QPaintEvent*)
     if (text().isEmpty())
         return;
 
-    const QRect area = contentsRect()
-                           .marginsRemoved(QMargins(margin(), margin(), margin(), margin()))
-                           .marginsRemoved(effectMargins());
+    const QRect area = captionArea();
+    painter.setFont(captionFont());
     const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
                       (wordWrap() ? int(Qt::TextWordWrap) : 0);
     const QString caption = text();

@@ -5,6 +5,7 @@
 
 // Caption drawn in fontColor with a one-pixel outline (copies one pixel off diagonally in each
 // direction) and a shadow copy shadowDepth pixels right and down behind it. No background.
+// With shrinkToFit on, a caption wider than the label is drawn in the largest pixel size that fits.
 class OutlinedLabel : public QLabel
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ class OutlinedLabel : public QLabel
     Q_PROPERTY(bool shadow READ shadow WRITE setShadow)
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(int shadowDepth READ shadowDepth WRITE setShadowDepth)
+    Q_PROPERTY(bool shrinkToFit READ shrinkToFit WRITE setShrinkToFit)
 
 public:
     explicit OutlinedLabel(QWidget* parent = nullptr);
@@ -30,6 +32,10 @@ public:
     void setShadowColor(const QColor& color);
     int shadowDepth() const { return m_shadowDepth; }
     void setShadowDepth(int depth);
+    bool shrinkToFit() const { return m_shrinkToFit; }
+    void setShrinkToFit(bool on);
+    // The font the caption is drawn in.
+    QFont captionFont() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,6 +45,7 @@ protected:
 
 private:
     QMargins effectMargins() const;
+    QRect captionArea() const;
 
     QColor m_fontColor = Qt::black;
     QColor m_borderColor = Qt::black;
@@ -46,4 +53,5 @@ private:
     bool m_shadow = true;
     QColor m_shadowColor = Qt::black;
     int m_shadowDepth = 2;
+    bool m_shrinkToFit = false;
 };

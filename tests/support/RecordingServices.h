@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlatformError.h"
 #include "Services.h"
 
 #include <QStringList>
@@ -14,7 +15,12 @@ public:
     void beep() override { ++beeps; }
     void playSound(int index, const QByteArray&) override { sounds << index; }
     void openTextEditor(const QString& absolutePath) override { editorFiles << absolutePath; }
-    void openUrl(const QUrl& url) override { urls << url; }
+    void openUrl(const QUrl& url) override
+    {
+        urls << url;
+        if (!openUrlFailure.isEmpty())
+            throw PlatformError(openUrlFailure);
+    }
     void previewChart(QWidget* owner, ChartView* chart) override
     {
         ++previews;
@@ -30,6 +36,7 @@ public:
     QVector<int> sounds;
     QStringList editorFiles;
     QList<QUrl> urls;
+    QString openUrlFailure; // when set, opening an address fails with this message
     int previews = 0;
     QWidget* previewOwner = nullptr;
     ChartView* previewedChart = nullptr;

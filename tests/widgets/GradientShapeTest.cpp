@@ -93,3 +93,27 @@ TEST(GradientShape, StaysBehindSiblingsAndLetsTheMouseThrough)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GradientShape, BrushPatternShowsOnlyOnAPlainShape)
+{
+    const QColor silver(192, 192, 192);
+    Backdrop page(Qt::blue, QSize(120, 80));
+    GradientShape shape(&page);
+    shape.setBrushColor(silver);
+    const QImage solid = rendered(page);
+    shape.setBrushStyle(Qt::DiagCrossPattern);
+    EXPECT_EQ(rendered(page), solid) << "no effect under the gradient";
+
+    shape.setGradient(false);
+    const QImage plain = rendered(page);
+    const QRect inside(4, 4, 112, 72);
+    EXPECT_EQ(boundsOf(plain, is(silver), inside), inside) << "crossing lines in the brush colour";
+    EXPECT_FALSE(boundsOf(plain, is(Qt::blue), inside).isNull()) << "gaps show what lies beneath";
+    EXPECT_TRUE(boundsOf(
+                    plain, [&](QColor c) { return c != silver && c != QColor(Qt::blue); }, inside)
+                    .isNull());
+}
+
+} // namespace

@@ -111,3 +111,61 @@ TEST(OutlinedLabel, FollowsAlignmentAndLeavesTheBackgroundAlone)
 }
 
 } // namespace
+
+namespace {
+
+class OutlinedLabelShrink : public testing::TestWithParam<Qt::Alignment>
+{
+};
+
+// The caption's ink drawn at `font` in a label wide enough for all of it.
+int wholeWidth(const QFont& font, const QString& text)
+{
+    Backdrop page(backdropColour, QSize(1200, 80));
+    OutlinedLabel label(&page);
+    label.setGeometry(0, 0, 1200, 80);
+    label.setFont(font);
+    label.setText(text);
+    label.setFontColor(themeColour);
+    return boundsOf(rendered(page), is(themeColour)).width();
+}
+
+// A heading whose font is too wide for its box, as on a desktop that lacks the requested font.
+TEST_P(OutlinedLabelShrink, CaptionTooWideForTheLabelShrinksToFitWhole)
+{
+    const QString text = "No Filtered Information  ";
+    Backdrop page(backdropColour, QSize(340, 80));
+    OutlinedLabel label(&page);
+    label.setGeometry(20, 0, 300, 80);
+    label.setFont(crispFont(48, true));
+    label.setText(text);
+    label.setFontColor(themeColour);
+    label.setAlignment(GetParam());
+
+    EXPECT_LT(boundsOf(rendered(page), is(themeColour)).width(), wholeWidth(label.font(), text))
+        << "cut without shrinking";
+
+    label.setShrinkToFit(true);
+    const QFont shrunk = label.captionFont();
+    EXPECT_LT(shrunk.pixelSize(), 48);
+    EXPECT_EQ(label.font().pixelSize(), 48) << "the label's own font stays";
+    const QRect caption = boundsOf(rendered(page), is(themeColour));
+    // Placed on whole pixels, the ink may differ by one column from the reference.
+    EXPECT_NEAR(caption.width(), wholeWidth(shrunk, text), 1) << "drawn whole";
+    EXPECT_GT(caption.width(), 300 * 9 / 10) << "as large as fits";
+
+    label.setText("Chart");
+    EXPECT_EQ(label.captionFont().pixelSize(), 48) << "a caption that fits keeps its size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, OutlinedLabelShrink,
+                         testing::Values(Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
+                                         Qt::AlignRight | Qt::AlignVCenter),
+                         [](const auto& info) {
+                             const Qt::Alignment a = info.param;
+                             return std::string(a & Qt::AlignLeft    ? "Left"
+                                                : a & Qt::AlignRight ? "Right"
+                                                                     : "Centre");
+                         });
+
+} // namespace

@@ -1,9 +1,9 @@
 #include "ShutdownSignals.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>

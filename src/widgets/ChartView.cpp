@@ -1,5 +1,7 @@
 #include "ChartView.h"
 
+#include "ParentFill.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -120,52 +122,16 @@ struct ChartView::Layout
     }
 };
 
-ChartView::ChartView(QWidget* parent) : QWidget(parent)
+ChartView::ChartView(QWidget* parent) : QWidget(parent), m_fill(new ParentFill(this, false)) {}
+
+bool ChartView::fillParent() const
 {
-    watchParent();
+    return m_fill->isEnabled();
 }
 
 void ChartView::setFillParent(bool on)
 {
-    m_fillParent = on;
-    followParent();
-}
-
-bool ChartView::event(QEvent* event)
-{
-    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
-        parentWidget()->removeEventFilter(this);
-    else if (event->type() == QEvent::ParentChange) {
-        watchParent();
-        followParent();
-    }
-    return QWidget::event(event);
-}
-
-bool ChartView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        followParent();
-    return QWidget::eventFilter(watched, event);
-}
-
-void ChartView::showEvent(QShowEvent* event)
-{
-    // A stored layout may give it a geometry after fillParent was set.
-    followParent();
-    QWidget::showEvent(event);
-}
-
-void ChartView::watchParent()
-{
-    if (parentWidget())
-        parentWidget()->installEventFilter(this);
-}
-
-void ChartView::followParent()
-{
-    if (m_fillParent && parentWidget())
-        setGeometry(parentWidget()->rect());
+    m_fill->setEnabled(on);
 }
 
 void ChartView::clearBars()

@@ -6,6 +6,7 @@
 #include <QVector>
 #include <QWidget>
 
+class ParentFill;
 class QPainter;
 
 struct ChartBar
@@ -55,7 +56,7 @@ public:
     void setLeftWallColor(const QColor& colour);
     static QColor backWallColor() { return Qt::white; }
 
-    bool fillParent() const { return m_fillParent; }
+    bool fillParent() const;
     void setFillParent(bool on);
 
     // Draws the whole chart into `area` of the painter's logical coordinates; the widget paints
@@ -70,15 +71,10 @@ public:
     QRect legendSwatchRect(int position, const QRect& area) const;
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void watchParent();
-    void followParent();
     struct Layout;
     Layout layout(const QRect& area, const QPaintDevice* device) const;
     QColor resolvedColour(int position) const;
@@ -88,5 +84,5 @@ private:
     QColor m_color = Qt::lightGray;
     QColor m_backColor = Qt::white;
     QColor m_leftWallColor = Qt::lightGray;
-    bool m_fillParent = false;
+    ParentFill* m_fill;
 };

@@ -1,14 +1,14 @@
 #include "GradientShape.h"
 
+#include "ParentFill.h"
+
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
-GradientShape::GradientShape(QWidget* parent) : QWidget(parent)
+GradientShape::GradientShape(QWidget* parent) : QWidget(parent), m_fill(new ParentFill(this, true))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    watchParent();
-    followParent();
 }
 
 void GradientShape::setBrushColor(const QColor& color)
@@ -47,49 +47,21 @@ void GradientShape::setPenColor(const QColor& color)
     update();
 }
 
+bool GradientShape::fillParent() const
+{
+    return m_fill->isEnabled();
+}
+
 void GradientShape::setFillParent(bool on)
 {
-    m_fillParent = on;
-    followParent();
-}
-
-bool GradientShape::event(QEvent* event)
-{
-    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
-        parentWidget()->removeEventFilter(this);
-    else if (event->type() == QEvent::ParentChange) {
-        watchParent();
-        followParent();
-    }
-    return QWidget::event(event);
-}
-
-bool GradientShape::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        followParent();
-    return QWidget::eventFilter(watched, event);
+    m_fill->setEnabled(on);
 }
 
 void GradientShape::showEvent(QShowEvent* event)
 {
-    // A stored layout may give it a geometry after construction, and siblings created
-    // before it would otherwise be hidden behind it.
-    followParent();
+    // Siblings created before it would otherwise be hidden behind it.
     lower();
     QWidget::showEvent(event);
-}
-
-void GradientShape::watchParent()
-{
-    if (parentWidget())
-        parentWidget()->installEventFilter(this);
-}
-
-void GradientShape::followParent()
-{
-    if (m_fillParent && parentWidget())
-        setGeometry(parentWidget()->rect());
 }
 
 void GradientShape::paintEvent(QPaintEvent*)

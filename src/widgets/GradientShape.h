@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class ParentFill;
+
 // A page background: a rectangle that fills its parent and stays behind every sibling. With the
 // gradient on, each of the four triangles that meet at the centre shades from brushColor at the
 // outer edge to gradientColor at the centre; otherwise it is filled with brushColor in
@@ -33,24 +35,19 @@ public:
     void setPenWidth(int width);
     QColor penColor() const { return m_penColor; }
     void setPenColor(const QColor& color);
-    bool fillParent() const { return m_fillParent; }
+    bool fillParent() const;
     void setFillParent(bool on);
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void watchParent();
-    void followParent();
-
     QColor m_brushColor = Qt::white;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
     QColor m_gradientColor = Qt::black;
     bool m_gradient = true;
     int m_penWidth = 4;
     QColor m_penColor = Qt::black;
-    bool m_fillParent = true;
+    ParentFill* m_fill;
 };

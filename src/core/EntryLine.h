@@ -12,9 +12,21 @@ QString full(const QString& cost, const QString& date, const QString& item,
 QString item(const QString& cost, const QString& date, const QString& item);
 QString location(const QString& cost, const QString& date, const QString& location);
 
-inline QString costPart(const QString& line) { return line.left(7); }
-inline QString chartValuePart(const QString& line) { return line.left(8); }
-inline QString datePart(const QString& line) { return line.mid(8, 10); }
-inline QString textPart(const QString& line) { return line.mid(20); }
+inline QString costPart(const QString& line)
+{
+    return line.left(7);
+}
+inline QString chartValuePart(const QString& line)
+{
+    return line.left(8);
+}
+inline QString datePart(const QString& line)
+{
+    return line.mid(8, 10);
+}
+inline QString textPart(const QString& line)
+{
+    return line.mid(20);
+}
 
 } // namespace EntryLine

@@ -20,5 +20,6 @@ void HintPauseStyle::install()
 {
     if (qobject_cast<HintPauseStyle*>(QApplication::style()))
         return;
-    QApplication::setStyle(new HintPauseStyle(QStyleFactory::create(QApplication::style()->name())));
+    QApplication::setStyle(
+        new HintPauseStyle(QStyleFactory::create(QApplication::style()->name())));
 }

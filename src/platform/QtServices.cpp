@@ -21,8 +21,7 @@ void QtServices::showError(QWidget* parent, const QString& text)
 
 void QtServices::showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvale"), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvale"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

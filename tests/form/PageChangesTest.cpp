@@ -1,9 +1,9 @@
 #include "FormFixture.h"
 
-#include "QtPrinters.h"
 #include "ChartView.h"
 #include "ListHolder.h"
 #include "Notebook.h"
+#include "QtPrinters.h"
 #include "RaisedLabel.h"
 #include "Wait.h"
 

@@ -501,7 +501,8 @@ TEST_F(PrintPage, ViewFullListTabLeavesNoViewChosenAfterSearchResults)
     visitViewFullList();
     EXPECT_TRUE(checkedRadios().isEmpty());
     EXPECT_EQ(display()->lineCount(), 0);
-    EXPECT_EQ(services.sounds, (QVector<int>{0, 0})) << "only the page changes: R6's handler did not run";
+    EXPECT_EQ(services.sounds, (QVector<int>{0, 0}))
+        << "only the page changes: R6's handler did not run";
     EXPECT_EQ(fixer->lines(), QStringList{"H2"});
     EXPECT_EQ(find<OutlinedLabel>("disp")->text(), QStringLiteral("Search Results 1 Items"));
 

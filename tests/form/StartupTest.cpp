@@ -60,7 +60,8 @@ TEST_F(Startup, LoadsEachListIntoItsHolder)
                                                     "0010.00 06/03/2014  TABLE  KITCHEN"}));
     EXPECT_EQ(holderLines("filtsource").size(), 2);
     EXPECT_EQ(holderLines("filtcomm").size(), 2);
-    EXPECT_EQ(find<ListHolder>("viewfull")->currentText(), QStringLiteral("View Full  Dropdown List"))
+    EXPECT_EQ(find<ListHolder>("viewfull")->currentText(),
+              QStringLiteral("View Full  Dropdown List"))
         << "loading keeps the edit text";
     EXPECT_EQ(find<ListHolder>("viewfull")->selectedIndex(), -1);
 

@@ -15,7 +15,8 @@ TEST(ListHolder, SortedHolderPutsEveryLineAtItsPlaceWithoutRegardToCase)
     box.addLine("BookCase");
     box.addLine("ARMCHAIR");
     box.addLine("zebra");
-    EXPECT_EQ(box.lines(), (QStringList{"ARMCHAIR", "bed", "BOOKCASE", "BookCase", "TABLE", "zebra"}))
+    EXPECT_EQ(box.lines(),
+              (QStringList{"ARMCHAIR", "bed", "BOOKCASE", "BookCase", "TABLE", "zebra"}))
         << "an equal line goes after the ones already there";
     EXPECT_EQ(box.count(), 6) << "the drop-down list shows the same lines";
     EXPECT_EQ(box.itemText(3), QStringLiteral("BookCase"));

@@ -16,13 +16,12 @@ protected:
             notebook.addTab(new QWidget, QString::fromLatin1(caption));
         notebook.resize(600, 300);
         notebook.show();
-        QObject::connect(&notebook, &Notebook::pageChanging, &notebook,
-                         [this](int newTab, bool& allow) {
-                             events << QStringLiteral("change %1 from %2")
-                                           .arg(newTab)
-                                           .arg(notebook.currentIndex());
-                             allow = allowChange;
-                         });
+        QObject::connect(
+            &notebook, &Notebook::pageChanging, &notebook, [this](int newTab, bool& allow) {
+                events
+                    << QStringLiteral("change %1 from %2").arg(newTab).arg(notebook.currentIndex());
+                allow = allowChange;
+            });
         QObject::connect(&notebook, &Notebook::clicked, &notebook, [this] {
             events << QStringLiteral("click on %1").arg(notebook.currentIndex());
         });

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -67,8 +69,20 @@ void TForm1::showEvent(QShowEvent* event)
     if (!m_shown) {
         m_shown = true;
         FormShow();
+        centreOnScreen();
         FormResize();
     }
+}
+
+// The window opens in the middle of its screen, its top left kept on the screen.
+void TForm1::centreOnScreen()
+{
+    if (!screen())
+        return;
+    const QRect available = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

@@ -114,6 +114,7 @@ private:
         return [this, handler] { guarded([&] { (this->*handler)(); }); };
     }
     void showErrorBox(const QString& message);
+    void centreOnScreen();
     // Every event of the form is connected here, page by page (each in its page's source).
     void connectEvents();
     void connectAddItemsPage();

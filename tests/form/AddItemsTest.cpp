@@ -18,8 +18,6 @@
 
 namespace {
 
-const char* const ListFiles[] = {"qorv.zkj", "qorv.zvb", "qorv.zxn", "qorv.zte", "qorv.zsb"};
-
 class AddItems : public FormFixture
 {
 protected:
@@ -27,7 +25,7 @@ protected:
     void startOnPage(const std::map<QString, QByteArray>& files = {})
     {
         services.localeSeparators = Separators{};
-        for (const char* name : ListFiles) {
+        for (const char* name : ListFileNames) {
             const QString file = QString::fromLatin1(name);
             dir.write(file, files.count(file) ? files.at(file) : QByteArray());
         }

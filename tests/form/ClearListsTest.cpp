@@ -16,7 +16,6 @@
 
 namespace {
 
-const char* const ListFiles[] = {"qorv.zkj", "qorv.zvb", "qorv.zxn", "qorv.zte", "qorv.zsb"};
 // The boxes in the order of their files.
 const char* const Boxes[] = {"suppcombo", "commcombo", "viewfull", "filtsource", "filtcomm"};
 
@@ -152,7 +151,7 @@ TEST_F(ClearLists, ClearAllListsThenARestartGivesFiveEmptyListsWithoutAMessage)
     EXPECT_EQ(box("filtcomm")->currentText(), "Filter Location DropDown List");
 
     stop();
-    for (const char* name : ListFiles)
+    for (const char* name : ListFileNames)
         EXPECT_EQ(dir.read(QString::fromLatin1(name)), QByteArray()) << name;
     services.errors.clear();
     start();

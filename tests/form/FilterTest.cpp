@@ -1,4 +1,6 @@
 #include "FormFixture.h"
+
+#include "ListFile.h"
 #include "ListInput.h"
 #include "QtPrinters.h"
 
@@ -18,26 +20,18 @@ QString entry(const char* cost, const char* date, const QString& text)
            text;
 }
 
-QByteArray listFile(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
 class Filters : public FormFixture
 {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"qorv.zkj", "qorv.zvb", "qorv.zxn", "qorv.zte", "qorv.zsb"})
+        for (const char* name : ListFileNames)
             dir.write(QString::fromLatin1(name), "");
     }
     void startWith(const QStringList& items, const QStringList& locations = {})
     {
-        dir.write("qorv.zte", listFile(items));
-        dir.write("qorv.zsb", listFile(locations));
+        dir.write("qorv.zte", ListFile::serialize(items));
+        dir.write("qorv.zsb", ListFile::serialize(locations));
         start();
         form->show();
         services.sounds.clear();

@@ -1,5 +1,7 @@
 #include "FormFixture.h"
 
+#include "ListFile.h"
+
 #include "FindDialog.h"
 #include "ListHolder.h"
 #include "Memo.h"
@@ -23,14 +25,6 @@ const QString Table = QStringLiteral("0010.00 06/03/2014  TABLE  KITCHEN");
 const QString Lamp = QStringLiteral("0125.00 07/03/2004  LAMP  BATHROOM");
 const QString NoMoreMatches = QStringLiteral("   No More Matches for ");
 
-QByteArray fileOf(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
 // The form on its View Full List page, driven through the Search button and the find dialog.
 class FullListSearch : public FormFixture
 {
@@ -39,7 +33,7 @@ protected:
     {
         for (const char* name : {"qorv.zkj", "qorv.zvb", "qorv.zte", "qorv.zsb"})
             dir.write(QString::fromLatin1(name), QByteArray());
-        dir.write("qorv.zxn", fileOf(fullList));
+        dir.write("qorv.zxn", ListFile::serialize(fullList));
         start();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -318,7 +312,7 @@ TEST_F(FullListSearch, ClosingTheProgramWhileSearchingClosesTheDialog)
     stop();
     EXPECT_TRUE(open.isNull());
     EXPECT_TRUE(services.errors.isEmpty());
-    EXPECT_EQ(dir.read("qorv.zxn"), fileOf({Bookcase, Table}));
+    EXPECT_EQ(dir.read("qorv.zxn"), ListFile::serialize({Bookcase, Table}));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(ShutdownSignals, EachSignalEndsTheProgramThroughItsNormalShutDown)
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(sig);
         WorkDir dir;
-        for (const char* name : {"qorv.zkj", "qorv.zvb", "qorv.zxn", "qorv.zte", "qorv.zsb"})
+        for (const char* name : ListFileNames)
             dir.write(QString::fromLatin1(name), "B\nA\n");
         runAndSignal(dir, sig);
         EXPECT_EQ(dir.read("qorv.zkj"), QByteArray("A\r\nB\r\n"));
@@ -57,7 +57,7 @@ TEST(ShutdownSignals, SignalDuringTheStartUpMessageStillWritesTheLists)
 {
     WorkDir dir; // no list files: start-up shows "Cannot open file qorv.zkj."
     runAndSignal(dir, SIGTERM);
-    for (const char* name : {"qorv.zkj", "qorv.zvb", "qorv.zxn", "qorv.zte", "qorv.zsb"})
+    for (const char* name : ListFileNames)
         EXPECT_TRUE(dir.exists(QString::fromLatin1(name))) << name;
 }
 

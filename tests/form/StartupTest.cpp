@@ -13,8 +13,6 @@
 
 namespace {
 
-const char* const ListFiles[] = {"qorv.zkj", "qorv.zvb", "qorv.zxn", "qorv.zte", "qorv.zsb"};
-
 class Startup : public FormFixture
 {
 protected:
@@ -36,7 +34,7 @@ TEST_F(Startup, FirstStartReportsOneMissingFileAndCreatesAllFiveAtShutDown)
     EXPECT_EQ(form->grandsum, 0);
 
     stop();
-    for (const char* name : ListFiles) {
+    for (const char* name : ListFileNames) {
         ASSERT_TRUE(dir.exists(QString::fromLatin1(name))) << name;
         EXPECT_EQ(dir.read(QString::fromLatin1(name)), QByteArray()) << name;
     }
@@ -84,7 +82,7 @@ TEST_F(Startup, ShutDownWritesEveryLineEndedByCrLf)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
-        for (const char* name : ListFiles)
+        for (const char* name : ListFileNames)
             dir.write(QString::fromLatin1(name), c.stored);
         start();
         stop();
@@ -95,7 +93,7 @@ TEST_F(Startup, ShutDownWritesEveryLineEndedByCrLf)
 
 TEST_F(Startup, ReadOnlyFileAtShutDownStopsTheLaterOnes)
 {
-    for (const char* name : ListFiles)
+    for (const char* name : ListFileNames)
         dir.write(QString::fromLatin1(name), "A\n");
     start();
     QFile::setPermissions(dir.filePath("qorv.zxn"), QFile::ReadOwner | QFile::ReadGroup);
@@ -111,7 +109,7 @@ TEST_F(Startup, ReadOnlyFileAtShutDownStopsTheLaterOnes)
 
 TEST_F(Startup, FileThatCannotBeReadIsReportedAndNeverWrittenBack)
 {
-    for (const char* name : ListFiles)
+    for (const char* name : ListFileNames)
         dir.write(QString::fromLatin1(name), "A\n");
     // A folder in place of the item list: it exists but cannot be read as a file.
     QFile::remove(dir.filePath("qorv.zte"));

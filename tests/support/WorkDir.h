@@ -5,6 +5,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// The five list files, in the order the form reads and writes them.
+inline constexpr const char* ListFileNames[] = {"qorv.zkj", "qorv.zvb", "qorv.zxn", "qorv.zte",
+                                                "qorv.zsb"};
+
 // A fresh temporary working directory for one test; the previous one is restored after.
 class WorkDir
 {

@@ -22,6 +22,8 @@ TForm1::TForm1(Services& services, QWidget* parent)
     // then drops the colours that start-up gave them.
     HintPauseStyle::install();
     setupUi(this);
+    // The stored place, in effect until the first show centres the window.
+    move(26, 66);
     loadHelpText();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

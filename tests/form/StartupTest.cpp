@@ -32,6 +32,7 @@ TEST_F(Startup, FirstStartReportsOneMissingFileAndCreatesAllFiveAtShutDown)
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 10);
     EXPECT_FALSE(form->chartseen);
     EXPECT_EQ(form->grandsum, 0);
+    EXPECT_EQ(find<QWidget>("helper")->x(), 100) << "the stored left edge 26, plus 74";
 
     stop();
     for (const char* name : ListFileNames) {

@@ -2,38 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QMenu>
 
-#include <functional>
-
 namespace {
-
-// While a box's drop-down list is open its keys go to the list, not to the box; this hands
-// them to the box's key handler as well.
-class DropDownKeys : public QObject
-{
-public:
-    using Handler = std::function<void(int key, Qt::KeyboardModifiers modifiers)>;
-    DropDownKeys(QAbstractItemView* view, Handler handler)
-        : QObject(view), m_handler(std::move(handler))
-    {
-        view->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            m_handler(key->key(), key->modifiers());
-        }
-        return false;
-    }
-
-private:
-    Handler m_handler;
-};
 
 // The line the Delete key removes: the one highlighted in the open drop-down list, or else the
 // box's selected line (none right after a pick, since every pick clears it). The open list's
@@ -66,11 +37,10 @@ void TForm1::connectListDeletion()
         {filtcomm, &TForm1::filtcommKeyDown},
     };
     for (const auto& [box, handler] : boxes) {
-        const auto slot = [this, handler](int key, Qt::KeyboardModifiers modifiers) {
-            guarded([&] { (this->*handler)(key, modifiers); });
-        };
-        connect(box, &ListHolder::keyDown, this, slot);
-        new DropDownKeys(box->view(), slot);
+        connect(box, &ListHolder::keyDown, this,
+                [this, handler](int key, Qt::KeyboardModifiers modifiers) {
+                    guarded([&] { (this->*handler)(key, modifiers); });
+                });
     }
 
     connect(ClearFullList1, &QAction::triggered, this, run(&TForm1::ClearFullList1Click));

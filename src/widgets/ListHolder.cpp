@@ -52,6 +52,8 @@ ListHolder::ListHolder(QWidget* parent) : QComboBox(parent), m_model(new QString
     setModel(m_model);
     if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);
+    // While the drop-down list is open its keys go to the list, not to the box.
+    view()->installEventFilter(this);
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this, [this] { emit picked(); });
 }
@@ -126,6 +128,15 @@ void ListHolder::setSelectedIndex(int i)
     const bool blocked = blockSignals(true);
     setCurrentIndex(index);
     blockSignals(blocked);
+}
+
+bool ListHolder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        emit keyDown(key->key(), key->modifiers());
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void ListHolder::keyPressEvent(QKeyEvent* event)

@@ -40,11 +40,12 @@ public:
 signals:
     // The user chose a line in the list (a click on an entry, or an arrow key).
     void picked();
-    // A key went down in the box, before the box handles it.
+    // A key went down in the box, or in its open drop-down list, before either handles it.
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class EditTextKeeper;

@@ -33,6 +33,11 @@ struct TypingCase
     int beeps;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CostBoxTyping : public testing::TestWithParam<TypingCase>
 {
 };

@@ -38,6 +38,8 @@ void runAndSignal(const WorkDir& dir, int sig)
     ::kill(static_cast<pid_t>(program.processId()), sig);
     ASSERT_TRUE(program.waitForFinished(10000)) << "the program did not end";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    // Under the sanitizers a report at exit shows only in the exit code.
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 }
 
 TEST(ShutdownSignals, EachSignalEndsTheProgramThroughItsNormalShutDown)

@@ -1,4 +1,5 @@
 #include "ListHolder.h"
+#include "TimeBudget.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -98,7 +99,7 @@ TEST(ListHolder, HundredThousandLinesLoadAndSortAtOnce)
     timer.start();
     box.setLines(lines);
     box.addLine("ITEM 050000x");
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(timer.elapsed(), 2000 * TimeBudgetScale);
     EXPECT_EQ(box.lineCount(), 100001);
     EXPECT_EQ(box.line(0), QStringLiteral("ITEM 000001"));
 }

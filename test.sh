@@ -2,7 +2,7 @@
 # Installs what is missing, then builds three trees and fails at the first fault:
 #   build        GCC, Debug: every test, headless;
 #   build-asan   GCC with AddressSanitizer and UndefinedBehaviorSanitizer: every test again;
-#   build-clang  clang 14: the whole program.
+#   build-clang  clang 14: the whole program and the fuzz targets, each run for a short while.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -23,3 +23,4 @@ ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization
 
 cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14
 cmake --build build-clang -j "$jobs"
+scripts/fuzz.sh build-clang 30

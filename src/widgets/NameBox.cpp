@@ -133,10 +133,11 @@ void NameBox::dropEvent(QDropEvent* event)
         QLineEdit::dropEvent(event);
         return;
     }
-    // A drop goes in at the mouse and keeps all of the text there.
+    // A drop goes in at the mouse and replaces nothing, so the whole text stays beside it. A
+    // drop that brings nothing is refused.
+    const int left = std::max(0, m_maxTypedLength - static_cast<int>(text().size()));
     QMimeData fitted;
-    fitted.setText(LineText::leftWhole(LineText::oneLine(event->mimeData()->text()),
-                                       std::max(0, m_maxTypedLength - int(text().size()))));
+    fitted.setText(LineText::leftWhole(LineText::oneLine(event->mimeData()->text()), left));
     QDropEvent passed(event->position(), event->possibleActions(), &fitted, event->buttons(),
                       event->modifiers(), event->type());
     passed.setDropAction(event->dropAction());

@@ -7,8 +7,24 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+namespace {
+
+// Runs a modal dialog and gives the activation back to the window that had it. Without a
+// window manager nobody does, and that window then takes typed keys but cannot move its focus:
+// Tab does nothing and the next click counts as a return to the window.
+void execModal(QDialog& dialog)
+{
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    dialog.exec();
+    if (before && before->isVisible())
+        before->activateWindow();
+}
+
+} // namespace
 
 QtServices::QtServices() : m_separators(Separators::fromLocale(QLocale::system())) {}
 
@@ -16,13 +32,13 @@ void QtServices::showError(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvale"), text, QMessageBox::Ok,
                     parent);
-    box.exec();
+    execModal(box);
 }
 
 void QtServices::showMessage(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvale"), text, QMessageBox::Ok, parent);
-    box.exec();
+    execModal(box);
 }
 
 void QtServices::beep()
@@ -60,7 +76,7 @@ void QtServices::previewChart(QWidget* owner, ChartView* chart)
             QPainter painter(target);
             chart->renderOnPage(painter, QRect(0, 0, target->width(), target->height()));
         });
-    preview.exec();
+    execModal(preview);
     chart->update();
 }
 

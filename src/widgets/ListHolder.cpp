@@ -60,6 +60,11 @@ ListHolder::ListHolder(QWidget* parent) : QComboBox(parent), m_model(new QString
     // finishes (Return, or the focus leaving): typing a line's text is no pick.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, [this] { emit picked(); });
+    // An open drop-down list keeps its size when lines come or go; laying it out again fits it
+    // to the lines it now holds.
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ListHolder::fitOpenList);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ListHolder::fitOpenList);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ListHolder::fitOpenList);
 }
 
 void ListHolder::setSorted(bool sorted)
@@ -141,6 +146,16 @@ bool ListHolder::eventFilter(QObject* watched, QEvent* event)
         emit keyDown(key->key(), key->modifiers());
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void ListHolder::fitOpenList()
+{
+    if (!view()->isVisible())
+        return;
+    if (count() == 0)
+        hidePopup();
+    else
+        showPopup();
 }
 
 void ListHolder::wheelEvent(QWheelEvent* event)

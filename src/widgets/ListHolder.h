@@ -50,6 +50,7 @@ protected:
 
 private:
     class EditTextKeeper;
+    void fitOpenList();
     int sortedPosition(const QString& line) const;
 
     QStringListModel* m_model;

@@ -197,6 +197,24 @@ const PickCase pickCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ListHolderPicks, testing::ValuesIn(pickCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ListHolder, OpenListFollowsItsLinesAndClosesWhenTheLastGoes)
+{
+    PickWindow w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    ASSERT_TRUE(ListInput::openDropDown(w.box));
+    QWidget* openList = w.box->view()->window();
+    const int twoLines = openList->height();
+    w.box->addLine("0001.00 07/03/2014  BED");
+    const int threeLines = openList->height();
+    EXPECT_GT(threeLines, twoLines);
+    w.box->deleteLine(0);
+    EXPECT_EQ(openList->height(), twoLines);
+    w.box->deleteLine(0);
+    EXPECT_LT(openList->height(), twoLines);
+    w.box->deleteLine(0);
+    EXPECT_TRUE(waitUntil([&] { return !w.box->view()->isVisible(); }));
+}
+
 TEST(ListHolder, HundredThousandLinesLoadAndSortAtOnce)
 {
     QStringList lines;

@@ -5,24 +5,49 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <cstdio>
+
+namespace {
+
+// Runs a modal dialog and gives the activation back to the window that had it. Without a
+// window manager nobody does, and that window then takes typed keys but cannot move its focus:
+// Tab does nothing and the next click counts as a return to the window.
+void execModal(QDialog& dialog)
+{
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    dialog.exec();
+    if (before && before->isVisible())
+        before->activateWindow();
+}
+
+} // namespace
 
 QtServices::QtServices() : m_separators(Separators::fromLocale(QLocale::system())) {}
 
 void QtServices::showError(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvale"), text, QMessageBox::Ok,
-                    parent);
-    box.exec();
+    showBox(QMessageBox::Critical, parent, text);
 }
 
 void QtServices::showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvale"), text, QMessageBox::Ok, parent);
-    box.exec();
+    showBox(QMessageBox::NoIcon, parent, text);
+}
+
+void QtServices::showBox(QMessageBox::Icon icon, QWidget* parent, const QString& text)
+{
+    if (!m_boxesToStandardError) {
+        QMessageBox box(icon, QStringLiteral("Quorvale"), text, QMessageBox::Ok, parent);
+        execModal(box);
+        // A box closed by the shut-down may not have been read.
+        if (!m_boxesToStandardError)
+            return;
+    }
+    std::fprintf(stderr, "Quorvale: %s\n", qUtf8Printable(text));
 }
 
 void QtServices::beep()
@@ -60,7 +85,7 @@ void QtServices::previewChart(QWidget* owner, ChartView* chart)
             QPainter painter(target);
             chart->renderOnPage(painter, QRect(0, 0, target->width(), target->height()));
         });
-    preview.exec();
+    execModal(preview);
     chart->update();
 }
 

@@ -45,10 +45,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class EditTextKeeper;
+    void fitOpenList();
     int sortedPosition(const QString& line) const;
 
     QStringListModel* m_model;

@@ -1,8 +1,10 @@
-// The line rules on any text: the fixed parts of an entry line, the filter's match and the
-// search's key and position, each checked against what its definition says.
+// The line rules on any text: the fixed parts of an entry line, the filter's match, the
+// search's key and position, and the making of pasted text fit for a list line, each checked
+// against what its definition says.
 #include "EntryLine.h"
 #include "Filter.h"
 #include "FuzzCheck.h"
+#include "LineText.h"
 #include "Search.h"
 
 #include <algorithm>
@@ -106,6 +108,50 @@ void checkSearch(const QString& findText, const QString& line)
               "the 1-based position of the first occurrence");
 }
 
+// Any UTF-16, lone surrogates and every line separator included.
+QString utf16(FuzzedDataProvider& input, std::size_t longest)
+{
+    const std::string bytes = input.ConsumeRandomLengthString(longest * 2);
+    QString text;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        text += QChar(char16_t(static_cast<unsigned char>(bytes[i]) |
+                               static_cast<unsigned char>(bytes[i + 1]) << 8));
+    }
+    return text;
+}
+
+// CR, LF, VT, FF, NEL and the Unicode line and paragraph separators.
+bool endsALine(QChar c)
+{
+    return QStringView(u"\r\n\v\f\u0085\u2028\u2029").contains(c);
+}
+
+void checkLineText(const QString& pasted, qsizetype limit)
+{
+    for (const QChar c : pasted)
+        check(LineText::isLineEnd(c) == endsALine(c), "the line ends");
+    const QString line = LineText::oneLine(pasted);
+    for (const QChar c : line) {
+        check(!endsALine(c) && c.category() != QChar::Other_Control,
+              "one line holds no line end and no control character");
+    }
+    checkEqual(LineText::oneLine(line), line, "one line stays as it is");
+
+    const QString lines = LineText::plainLineEnds(pasted);
+    for (const QChar c : lines) {
+        check(c == u'\n' || (!endsALine(c) && !c.isNull()),
+              "lines are ended by LF alone and hold no NUL");
+    }
+    checkEqual(LineText::plainLineEnds(lines), lines, "plain line ends stay as they are");
+
+    const QString left = LineText::leftWhole(pasted, limit);
+    check(pasted.startsWith(left), "the cut text is the start of the text");
+    check(left.size() == std::clamp<qsizetype>(limit, 0, pasted.size()) ||
+              (left.size() + 1 == limit && pasted[limit - 1].isHighSurrogate() &&
+               pasted[limit].isLowSurrogate()),
+          "the cut keeps n units, one fewer only where it would split a surrogate pair");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -143,5 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              : b;
     checkSearch(findText, line);
     checkSearch(findText, a);
+
+    checkLineText(utf16(input, 60), input.ConsumeIntegralInRange<qsizetype>(-1, 64));
     return 0;
 }

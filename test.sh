@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds three trees and fails at the first fault:
-#   build        GCC, Debug: every test, headless;
+#   build        GCC, Debug: every test, headless, and the paste tests on a virtual X server;
 #   build-asan   GCC with AddressSanitizer and UndefinedBehaviorSanitizer: every test again;
 #   build-clang  clang 14: the whole program and the fuzz targets, each run for a short while.
 set -euo pipefail
@@ -15,6 +15,11 @@ run_tests() {
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build -j "$jobs"
 run_tests build
+
+# The offscreen platform has no X11 selection: the paste tests run once more on a real X server,
+# where the middle click pastes the selection.
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb build/tests/widget_tests \
+  --gtest_filter='*Paste*' --gtest_brief=1
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVALE_SANITIZE=ON
 cmake --build build-asan -j "$jobs"

@@ -8,8 +8,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-m
 if [[ "${1:-}" == run ]]; then
   packages+=(qt6-qpa-plugins xdg-utils)
 else
-  # The tests also build with clang 14, whose runtime brings libFuzzer.
-  packages+=(clang-14 libclang-rt-14-dev)
+  # The tests also build with clang 14, whose runtime brings libFuzzer, and paste on a virtual
+  # X server.
+  packages+=(clang-14 libclang-rt-14-dev xvfb xauth)
 fi
 
 missing=()

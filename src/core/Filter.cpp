@@ -2,13 +2,81 @@
 
 #include "EntryLine.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace Filter {
+
+namespace {
+
+constexpr qsizetype textStart = 20;
+constexpr qsizetype compared = 50;
+
+// The selected line's side of the comparison, ready for lines kept as Latin-1.
+class Selected
+{
+public:
+    explicit Selected(const QString& line) : m_line(line)
+    {
+        const QStringView tail = QStringView(line).mid(textStart);
+        m_narrow =
+            std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+        if (m_narrow)
+            m_tail = tail.toLatin1();
+    }
+
+    bool matches(const LineStore::Line& scanned) const
+    {
+        if (scanned.wide)
+            return Filter::matches(scanned.toString(), m_line);
+        const qsizetype n = scanned.narrow.size();
+        const qsizetype left = std::clamp<qsizetype>(n - textStart, 0, compared);
+        const qsizetype right = n == 0 ? 0 : std::clamp<qsizetype>(m_line.size() - textStart, 0, n);
+        if (left != right)
+            return false;
+        if (left == 0)
+            return true;
+        const char* text = scanned.narrow.data() + textStart;
+        if (m_narrow)
+            return std::memcmp(text, m_tail.constData(), size_t(left)) == 0;
+        for (qsizetype i = 0; i < left; ++i) {
+            if (uchar(text[i]) != m_line[textStart + i].unicode())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const QString& m_line;
+    bool m_narrow = false;
+    QByteArray m_tail;
+};
+
+} // namespace
 
 bool matches(const QString& scanned, const QString& selected)
 {
-    const QString left = EntryLine::textPart(scanned).left(50);
-    const QString right = selected.mid(20, scanned.size());
+    const QString left = EntryLine::textPart(scanned).left(compared);
+    const QString right = selected.mid(textStart, scanned.size());
     return left == right;
+}
+
+Collection collect(const LineStore& list, const QString& selected)
+{
+    Collection result;
+    const Selected side(selected);
+    try {
+        for (const qsizetype n = list.size(); result.scanned < n; ++result.scanned) {
+            const LineStore::Line line = list.line(result.scanned);
+            if (!side.matches(line))
+                continue;
+            result.total = Money::addLineCost(result.total, line);
+            result.lines.append(line.toString());
+        }
+    } catch (const PlatformError& e) {
+        result.failure = e;
+    }
+    return result;
 }
 
 } // namespace Filter

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -140,6 +142,11 @@ QStringList parse(QByteArrayView bytes)
     return lines;
 }
 
+LineStore parseLines(QByteArray bytes)
+{
+    return LineStore::fromList(parse(bytes));
+}
+
 QByteArray serialize(const QStringList& lines)
 {
     QByteArray bytes;
@@ -154,15 +161,58 @@ QByteArray serialize(const QStringList& lines)
     return bytes;
 }
 
-QStringList read(const QString& fileName)
+QByteArray serializeLines(const LineStore& lines)
+{
+    QByteArray bytes;
+    bytes.reserve(lines.characters() + 2 * lines.size());
+    for (qsizetype i = 0, n = lines.size(); i < n; ++i) {
+        const LineStore::Line line = lines.line(i);
+        if (line.wide) {
+            bytes.append(line.chars.toUtf8());
+        } else {
+            const auto* text = reinterpret_cast<const uchar*>(line.narrow.data());
+            const qsizetype length = line.narrow.size();
+            if (std::all_of(text, text + length, [](uchar c) { return c < 0x80; })) {
+                bytes.append(line.narrow.data(), length);
+            } else {
+                for (qsizetype k = 0; k < length; ++k) {
+                    if (text[k] < 0x80) {
+                        bytes.append(char(text[k]));
+                    } else {
+                        bytes.append(char(0xC0 | (text[k] >> 6)));
+                        bytes.append(char(0x80 | (text[k] & 0x3F)));
+                    }
+                }
+            }
+        }
+        bytes.append("\r\n", 2);
+    }
+    return bytes;
+}
+
+namespace {
+
+QByteArray readAll(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw PlatformError(QStringLiteral("Cannot open file %1").arg(fileName));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw PlatformError(QStringLiteral("Cannot open file %1").arg(fileName));
-    return parse(bytes);
+    return bytes;
+}
+
+} // namespace
+
+QStringList read(const QString& fileName)
+{
+    return parse(readAll(fileName));
+}
+
+LineStore readLines(const QString& fileName)
+{
+    return parseLines(readAll(fileName));
 }
 
 void writeBytes(const QString& fileName, const QByteArray& bytes)

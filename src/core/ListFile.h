@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineStore.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -12,12 +14,16 @@ namespace ListFile {
 // no empty line; a NUL ends the text. Valid UTF-8 is read as UTF-8, anything else as
 // Windows-1252 byte for byte.
 QStringList parse(QByteArrayView bytes);
+// The same lines, kept compactly.
+LineStore parseLines(QByteArray bytes);
 
 // The lines as UTF-8, each followed by CR LF; an empty list gives no bytes.
 QByteArray serialize(const QStringList& lines);
+QByteArray serializeLines(const LineStore& lines);
 
 // Reads a whole list file. Fails with "Cannot open file <name>".
 QStringList read(const QString& fileName);
+LineStore readLines(const QString& fileName);
 
 // Replaces a file's content without ever leaving it half written: a temporary file in the same
 // folder, every byte checked, synced, then renamed over the old one. Fails with
@@ -27,6 +33,10 @@ void writeBytes(const QString& fileName, const QByteArray& bytes);
 inline void write(const QString& fileName, const QStringList& lines)
 {
     writeBytes(fileName, serialize(lines));
+}
+inline void writeLines(const QString& fileName, const LineStore& lines)
+{
+    writeBytes(fileName, serializeLines(lines));
 }
 
 } // namespace ListFile

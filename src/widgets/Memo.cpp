@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cstring>
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -26,15 +27,15 @@ QString Memo::line(int i) const
     return document()->findBlockByNumber(i).text();
 }
 
+// The document's raw text holds each block's text, a paragraph separator between blocks.
 QStringList Memo::lines() const
 {
-    QStringList result;
-    const int n = lineCount();
-    result.reserve(n);
-    QTextBlock block = document()->firstBlock();
-    for (int i = 0; i < n && block.isValid(); ++i, block = block.next())
-        result << block.text();
-    return result;
+    return lineStore().toList();
+}
+
+LineStore Memo::lineStore() const
+{
+    return LineStore::fromText(document()->toRawText(), QChar::ParagraphSeparator);
 }
 
 void Memo::clearLines()
@@ -51,6 +52,15 @@ void Memo::setLines(const QStringList& lines)
     setPlainText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
+void Memo::setStore(const LineStore& lines)
+{
+    if (lines.isEmpty()) {
+        clear();
+        return;
+    }
+    setPlainText(lines.joined(QLatin1Char('\n')));
+}
+
 void Memo::appendLine(const QString& line)
 {
     QTextCursor cursor(document());
@@ -65,9 +75,32 @@ void Memo::appendLine(const QString& line)
 QByteArray Memo::textBytes() const
 {
     // toPlainText() would turn no-break spaces into blanks.
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    return text.toUtf8();
+    QByteArray bytes = document()->toRawText().toUtf8();
+    // Each paragraph separator (E2 80 A9 in UTF-8, which no other character contains) becomes
+    // CR LF, one byte shorter, so the bytes are rewritten in place.
+    char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    char* out = begin;
+    const char* in = begin;
+    while (const char* lead = static_cast<const char*>(std::memchr(in, '\xE2', size_t(end - in)))) {
+        const bool separator = end - lead >= 3 && lead[1] == '\x80' && lead[2] == '\xA9';
+        const char* const next = separator ? lead + 3 : lead + 1;
+        if (out != in)
+            std::memmove(out, in, size_t(lead - in));
+        out += lead - in;
+        if (separator) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else {
+            *out++ = *lead;
+        }
+        in = next;
+    }
+    if (out != in)
+        std::memmove(out, in, size_t(end - in));
+    out += end - in;
+    bytes.truncate(out - begin);
+    return bytes;
 }
 
 void Memo::keyPressEvent(QKeyEvent* event)

@@ -19,9 +19,10 @@ void widenInto(QChar* out, QLatin1StringView narrow)
 
 bool LineStore::fitsLatin1(QStringView line)
 {
+    const char16_t* chars = line.utf16();
     char16_t any = 0;
-    for (const QChar c : line)
-        any |= c.unicode();
+    for (qsizetype i = 0, n = line.size(); i < n; ++i)
+        any |= chars[i];
     return any <= 0xFF && line.size() <= MaxNarrowLength;
 }
 
@@ -62,9 +63,10 @@ quint64 LineStore::keep(QStringView line)
     }
     const qsizetype offset = m_bytes.size();
     m_bytes.resize(offset + line.size());
-    char* out = m_bytes.data() + offset;
+    char* const out = m_bytes.data() + offset;
+    const char16_t* const in = line.utf16();
     for (qsizetype i = 0, n = line.size(); i < n; ++i)
-        out[i] = char(line[i].unicode());
+        out[i] = char(in[i]);
     return quint64(offset) | (quint64(line.size()) << LengthShift);
 }
 
@@ -74,22 +76,6 @@ void LineStore::dropData(quint64 entry)
         m_wide[qsizetype(entry & ~WideFlag)] = QString();
     else
         m_unusedBytes += qsizetype(entry >> LengthShift);
-}
-
-LineStore::Line LineStore::line(qsizetype i) const
-{
-    Line l;
-    if (i < 0 || i >= m_entries.size())
-        return l;
-    const quint64 entry = m_entries.at(i);
-    if (entry & WideFlag) {
-        l.wide = true;
-        l.chars = m_wide.at(qsizetype(entry & ~WideFlag));
-    } else {
-        l.narrow = QLatin1StringView(m_bytes.constData() + (entry & OffsetMask),
-                                     qsizetype(entry >> LengthShift));
-    }
-    return l;
 }
 
 QString LineStore::at(qsizetype i) const
@@ -147,6 +133,69 @@ bool LineStore::contains(QStringView text) const
             return true;
     }
     return false;
+}
+
+qsizetype LineStore::firstContaining(QStringView text, qsizetype from) const
+{
+    if (text.isEmpty())
+        return -1;
+    // A text with a character beyond Latin-1 occurs in no line kept as Latin-1.
+    const bool narrowText =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    const QByteArray key = narrowText ? text.toLatin1() : QByteArray();
+    const qsizetype keyLength = key.size();
+    const auto offset = [this](qsizetype i) { return qsizetype(m_entries.at(i) & OffsetMask); };
+    const auto end = [this](qsizetype i) {
+        const quint64 entry = m_entries.at(i);
+        return qsizetype(entry & OffsetMask) + qsizetype(entry >> LengthShift);
+    };
+
+    const qsizetype n = size();
+    qsizetype i = std::max<qsizetype>(from, 0);
+    while (i < n) {
+        const quint64 entry = m_entries.at(i);
+        if (entry & WideFlag) {
+            if (m_wide.at(qsizetype(entry & ~WideFlag)).indexOf(text) >= 0)
+                return i;
+            ++i;
+            continue;
+        }
+        if (!narrowText) {
+            ++i;
+            continue;
+        }
+        // The run of lines that follow one another in the buffer, as a file's lines do.
+        qsizetype j = i + 1;
+        qsizetype runEnd = end(i);
+        while (j < n && !(m_entries.at(j) & WideFlag) && offset(j) >= runEnd) {
+            runEnd = end(j);
+            ++j;
+        }
+        const char* const base = m_bytes.constData();
+        qsizetype at = offset(i);
+        while (runEnd - at >= keyLength) {
+            const void* found =
+                ::memmem(base + at, size_t(runEnd - at), key.constData(), size_t(keyLength));
+            if (!found)
+                break;
+            at = static_cast<const char*>(found) - base;
+            // The line in which the match starts; it counts only when it ends there too, not
+            // across a line end or in the bytes between two lines.
+            const auto first = m_entries.cbegin() + i;
+            const auto last = m_entries.cbegin() + j;
+            const qsizetype line = (std::upper_bound(first, last, at,
+                                                     [](qsizetype value, quint64 e) {
+                                                         return value < qsizetype(e & OffsetMask);
+                                                     }) -
+                                    m_entries.cbegin()) -
+                                   1;
+            if (at + keyLength <= end(line))
+                return line;
+            ++at;
+        }
+        i = j;
+    }
+    return -1;
 }
 
 void LineStore::insert(qsizetype i, QStringView line)
@@ -227,5 +276,6 @@ void LineStore::Builder::addWide(QString line)
 
 LineStore LineStore::Builder::take()
 {
+    m_store.m_entries.squeeze();
     return std::move(m_store);
 }

@@ -34,7 +34,21 @@ public:
     bool isEmpty() const { return m_entries.isEmpty(); }
     // Line i, or an empty text outside the list.
     QString at(qsizetype i) const;
-    Line line(qsizetype i) const;
+    Line line(qsizetype i) const
+    {
+        Line l;
+        if (i < 0 || i >= m_entries.size())
+            return l;
+        const quint64 entry = m_entries.at(i);
+        if (entry & WideFlag) {
+            l.wide = true;
+            l.chars = m_wide.at(qsizetype(entry & ~WideFlag));
+        } else {
+            l.narrow = QLatin1StringView(m_bytes.constData() + (entry & OffsetMask),
+                                         qsizetype(entry >> LengthShift));
+        }
+        return l;
+    }
     QStringList toList() const;
     // The lines joined, each followed by `terminator`.
     QString joined(QChar terminator) const;
@@ -42,6 +56,9 @@ public:
     qsizetype characters() const;
     // Whether a line is exactly `text`.
     bool contains(QStringView text) const;
+    // The first line from `from` on in which `text` occurs (case counting), or -1. Lines kept
+    // one after another in the buffer are searched as one block.
+    qsizetype firstContaining(QStringView text, qsizetype from) const;
 
     void append(QStringView line) { insert(size(), line); }
     // Inserts before line i (at the end when i is the size).

@@ -2,61 +2,26 @@
 
 #include "PlatformError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
-
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
-bool isValidUtf8(QByteArrayView bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int trail;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            trail = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            trail = 2;
-            if (c == 0xE0)
-                low = 0xA0;
-            else if (c == 0xED)
-                high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            trail = 3;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - p <= trail)
-            return false;
-        if (p[1] < low || p[1] > high)
-            return false;
-        for (int i = 2; i <= trail; ++i) {
-            if (p[i] < 0x80 || p[i] > 0xBF)
-                return false;
-        }
-        p += trail + 1;
-    }
-    return true;
-}
+constexpr char16_t ByteOrderMark = 0xFEFF;
+constexpr QByteArrayView Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Windows-1252's 0x80 to 0x9F; its five unassigned bytes keep their own code, as the rest of
 // the code page (Latin-1) does.
@@ -66,30 +31,120 @@ constexpr char16_t cp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QString fromWindows1252(QByteArrayView bytes)
+QString fromWindows1252(const unsigned char* bytes, qsizetype size)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char b : bytes) {
-        const auto c = static_cast<unsigned char>(b);
-        *out++ = QChar(c >= 0x80 && c <= 0x9F ? cp1252High[c - 0x80] : char16_t(c));
+    QString text(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char c = bytes[i];
+        out[i] = c >= 0x80 && c <= 0x9F ? cp1252High[c - 0x80] : char16_t(c);
     }
     return text;
 }
 
-QString decode(QByteArrayView bytes)
+// One line: strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF) is decoded as
+// such, a byte-order mark inside it kept; any other line is Windows-1252.
+QString decodeLine(const unsigned char* bytes, qsizetype size)
 {
-    if (!isValidUtf8(bytes))
-        return fromWindows1252(bytes);
-    // A byte order mark is no part of the first line: it would stand in the cost columns.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    return QString::fromUtf8(bytes);
+    // UTF-16 never needs more units than UTF-8 has bytes.
+    QString text(size, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
+    const unsigned char* p = bytes;
+    const unsigned char* const end = bytes + size;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            *out++ = c;
+            ++p;
+            continue;
+        }
+        int trail;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        char32_t code;
+        if (c >= 0xC2 && c <= 0xDF) {
+            trail = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            trail = 2;
+            code = c & 0x0F;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            trail = 3;
+            code = c & 0x07;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return fromWindows1252(bytes, size);
+        }
+        if (end - p <= trail || p[1] < low || p[1] > high)
+            return fromWindows1252(bytes, size);
+        code = (code << 6) | (p[1] & 0x3F);
+        for (int i = 2; i <= trail; ++i) {
+            if (p[i] < 0x80 || p[i] > 0xBF)
+                return fromWindows1252(bytes, size);
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        p += trail + 1;
+        if (code >= 0x10000) {
+            *out++ = QChar::highSurrogate(code);
+            *out++ = QChar::lowSurrogate(code);
+        } else {
+            *out++ = char16_t(code);
+        }
+    }
+    text.truncate(out - begin);
+    return text;
+}
+
+bool fitsLatin1(const QString& line)
+{
+    const auto* chars = line.utf16();
+    char16_t any = 0;
+    for (qsizetype i = 0, n = line.size(); i < n; ++i)
+        any |= chars[i];
+    return any <= 0xFF;
+}
+
+bool breaksALine(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == u'\0';
+}
+
+// A line as it may stand in a list file: each line break in it one blank, no NUL.
+QString writable(const QString& line)
+{
+    QString text;
+    text.reserve(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == u'\0')
+            continue;
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < line.size() && line.at(i + 1) == u'\n')
+                ++i;
+            text += u' ';
+            continue;
+        }
+        text += c;
+    }
+    return text;
 }
 
 [[noreturn]] void cannotCreate(const QString& fileName)
 {
     throw PlatformError(QStringLiteral("Cannot create file %1").arg(fileName));
+}
+
+[[noreturn]] void streamWriteError()
+{
+    throw PlatformError(QStringLiteral("Stream write error"));
 }
 
 // As root access() grants everything, so a file without any write bit is refused as well.
@@ -102,10 +157,66 @@ bool existsUnwritable(const QByteArray& path)
            ::access(path.constData(), W_OK) != 0;
 }
 
-void syncFolderOf(const QString& fileName)
+// A list file kept elsewhere through a symbolic link is written where the link points, so
+// the link stays.
+QString resolvedTarget(const QString& fileName)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QString target = fileName;
+    for (int i = 0; i < 16; ++i) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = info.symLinkTarget();
+    }
+    return target;
+}
+
+const QString TemporaryMark = QStringLiteral(".quorvale-save-");
+constexpr int TemporaryTagLength = 6;
+
+// ".<name>.quorvale-save-" and six letters or digits: hidden, and no name a user gives a file.
+QString temporaryName(const QFileInfo& target)
+{
+    static constexpr char alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag;
+    for (int i = 0; i < TemporaryTagLength; ++i)
+        tag += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
+    return target.dir().filePath(QLatin1Char('.') + target.fileName() + TemporaryMark + tag);
+}
+
+// Creates the temporary file; -1 when the folder takes none.
+int createTemporary(const QFileInfo& target, QByteArray& path)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = QFile::encodeName(temporaryName(target));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+void syncFolder(const QString& folder)
+{
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     // The new file is already in place; a folder that cannot be synced changes nothing.
@@ -119,70 +230,135 @@ namespace ListFile {
 
 QStringList parse(QByteArrayView bytes)
 {
+    return parseLines(bytes.toByteArray()).toList();
+}
+
+// The lines are cut and decoded where they stand: a line of ASCII, as nearly every line is,
+// stays in the file's bytes as it was read; any other line that fits Latin-1 is written back
+// over its own bytes, which are never fewer than its characters.
+LineStore parseLines(QByteArray bytes)
+{
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
-        bytes = bytes.first(nul);
-    const QString text = decode(bytes);
+        bytes.truncate(nul);
+    // A byte-order mark is no part of the first line: it would stand in the cost columns.
+    const qsizetype first = bytes.startsWith(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0;
 
-    QStringList lines;
-    const qsizetype n = text.size();
-    const QChar* const chars = text.constData();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = chars[i];
-        if (c != u'\r' && c != u'\n')
+    const qsizetype n = bytes.size();
+    auto* const data = reinterpret_cast<unsigned char*>(bytes.data());
+    LineStore::Builder lines(std::move(bytes));
+    lines.reserve(n / 40 + 1);
+    const auto addLine = [&](qsizetype start, qsizetype end, bool ascii) {
+        if (ascii) {
+            lines.addNarrow(start, end - start);
+            return;
+        }
+        QString line = decodeLine(data + start, end - start);
+        if (!fitsLatin1(line)) {
+            lines.addWide(std::move(line));
+            return;
+        }
+        const auto* chars = line.utf16();
+        for (qsizetype i = 0, length = line.size(); i < length; ++i)
+            data[start + i] = static_cast<unsigned char>(chars[i]);
+        lines.addNarrow(start, line.size());
+    };
+
+    qsizetype start = first;
+    bool high = false; // the line so far holds a byte past ASCII
+    qsizetype i = first;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: where the line ends are, and which bytes are past ASCII.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; n - i >= 16; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        unsigned ends = unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+        const unsigned highs = unsigned(_mm_movemask_epi8(chunk));
+        while (ends) {
+            const int bit = __builtin_ctz(ends);
+            ends &= ends - 1;
+            const qsizetype at = i + bit;
+            if (at < start) // the LF of a CR LF
+                continue;
+            const int from = int(std::max<qsizetype>(start - i, 0));
+            high = high || (highs & ((1u << bit) - 1) & ~((1u << from) - 1)) != 0;
+            addLine(start, at, !high);
+            high = false;
+            start = data[at] == '\r' && at + 1 < n && data[at + 1] == '\n' ? at + 2 : at + 1;
+        }
+        const qsizetype from = std::max<qsizetype>(start - i, 0);
+        if (from < 16)
+            high = high || (highs >> from) != 0;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (i < start) // the LF of a CR LF
             continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && chars[i + 1] == u'\n')
+        const unsigned char c = data[i];
+        if (c != '\r' && c != '\n') {
+            high = high || c >= 0x80;
+            continue;
+        }
+        addLine(start, i, !high);
+        high = false;
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(text.mid(start));
-    return lines;
-}
-
-LineStore parseLines(QByteArray bytes)
-{
-    return LineStore::fromList(parse(bytes));
+        addLine(start, n, !high);
+    return lines.take();
 }
 
 QByteArray serialize(const QStringList& lines)
 {
-    QByteArray bytes;
-    qsizetype estimate = 0;
-    for (const QString& line : lines)
-        estimate += line.size() + 2;
-    bytes.reserve(estimate);
-    for (const QString& line : lines) {
-        bytes.append(line.toUtf8());
-        bytes.append("\r\n", 2);
-    }
-    return bytes;
+    return serializeLines(LineStore::fromList(lines));
 }
 
 QByteArray serializeLines(const LineStore& lines)
 {
     QByteArray bytes;
-    bytes.reserve(lines.characters() + 2 * lines.size());
+    bytes.reserve(Utf8ByteOrderMark.size() + lines.characters() + 2 * lines.size());
+    // Reading drops one leading mark, so a first line that begins with one gets one more.
+    const LineStore::Line first = lines.line(0);
+    if (first.wide && first.chars.startsWith(QChar(ByteOrderMark)))
+        bytes.append(Utf8ByteOrderMark);
     for (qsizetype i = 0, n = lines.size(); i < n; ++i) {
         const LineStore::Line line = lines.line(i);
         if (line.wide) {
-            bytes.append(line.chars.toUtf8());
+            if (std::any_of(line.chars.cbegin(), line.chars.cend(), breaksALine))
+                bytes.append(writable(line.chars.toString()).toUtf8());
+            else
+                bytes.append(line.chars.toUtf8());
         } else {
-            const auto* text = reinterpret_cast<const uchar*>(line.narrow.data());
+            const auto* const text = reinterpret_cast<const unsigned char*>(line.narrow.data());
             const qsizetype length = line.narrow.size();
-            if (std::all_of(text, text + length, [](uchar c) { return c < 0x80; })) {
+            unsigned char any = 0;
+            bool breaks = false;
+            for (qsizetype k = 0; k < length; ++k) {
+                any |= text[k];
+                breaks = breaks || text[k] == '\r' || text[k] == '\n' || text[k] == '\0';
+            }
+            if (breaks) {
+                bytes.append(writable(line.toString()).toUtf8());
+            } else if (any < 0x80) {
                 bytes.append(line.narrow.data(), length);
             } else {
+                const qsizetype at = bytes.size();
+                bytes.resize(at + 2 * length);
+                char* const begin = bytes.data() + at;
+                char* out = begin;
                 for (qsizetype k = 0; k < length; ++k) {
                     if (text[k] < 0x80) {
-                        bytes.append(char(text[k]));
+                        *out++ = char(text[k]);
                     } else {
-                        bytes.append(char(0xC0 | (text[k] >> 6)));
-                        bytes.append(char(0x80 | (text[k] & 0x3F)));
+                        *out++ = char(0xC0 | (text[k] >> 6));
+                        *out++ = char(0x80 | (text[k] & 0x3F));
                     }
                 }
+                bytes.truncate(at + (out - begin));
             }
         }
         bytes.append("\r\n", 2);
@@ -217,25 +393,48 @@ LineStore readLines(const QString& fileName)
 
 void writeBytes(const QString& fileName, const QByteArray& bytes)
 {
-    if (existsUnwritable(QFile::encodeName(fileName)))
+    const QFileInfo target(resolvedTarget(fileName));
+    const QByteArray targetPath = QFile::encodeName(target.filePath());
+    if (existsUnwritable(targetPath))
         cannotCreate(fileName);
 
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray temporary;
+    const int fd = createTemporary(target, temporary);
+    if (fd < 0)
         cannotCreate(fileName);
+    struct stat former;
+    if (::stat(targetPath.constData(), &former) == 0)
+        (void)::fchmod(fd, former.st_mode & 07777);
 
-    // commit() may report success after a write that fell short (QTBUG-75077), so every step is
-    // checked here and a failed file is dropped before commit() can rename it into place.
-    const bool written = file.write(bytes) == bytes.size() && file.flush() &&
-                         file.error() == QFileDevice::NoError && ::fsync(file.handle()) == 0;
-    if (!written) {
-        file.cancelWriting();
-        throw PlatformError(QStringLiteral("Stream write error"));
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written) {
+        ::unlink(temporary.constData());
+        streamWriteError();
     }
-    if (!file.commit())
+    if (::rename(temporary.constData(), targetPath.constData()) != 0) {
+        ::unlink(temporary.constData());
         cannotCreate(fileName);
-    syncFolderOf(fileName);
+    }
+    syncFolder(target.absolutePath());
+}
+
+void removeLeftovers(const QStringList& fileNames)
+{
+    for (const QString& fileName : fileNames) {
+        const QFileInfo target(fileName);
+        const QRegularExpression leftover(QStringLiteral("^\\.%1%2[A-Za-z0-9]{%3}$")
+                                              .arg(QRegularExpression::escape(target.fileName()),
+                                                   QRegularExpression::escape(TemporaryMark))
+                                              .arg(TemporaryTagLength));
+        const QDir folder = target.dir();
+        const QStringList candidates =
+            folder.entryList({QLatin1Char('.') + target.fileName() + TemporaryMark + u'*'},
+                             QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QString& name : candidates) {
+            if (leftover.match(name).hasMatch())
+                QFile::remove(folder.filePath(name));
+        }
+    }
 }
 
 } // namespace ListFile

@@ -11,13 +11,15 @@
 namespace ListFile {
 
 // Cuts bytes into lines: CR LF, a lone CR and a lone LF each end a line; a final line end adds
-// no empty line; a NUL ends the text. Valid UTF-8 is read as UTF-8, anything else as
-// Windows-1252 byte for byte.
+// no empty line; a NUL ends the text. One leading byte-order mark is dropped. Each line that is
+// valid UTF-8 is read as UTF-8, any other line as Windows-1252 byte for byte.
 QStringList parse(QByteArrayView bytes);
 // The same lines, kept compactly.
 LineStore parseLines(QByteArray bytes);
 
-// The lines as UTF-8, each followed by CR LF; an empty list gives no bytes.
+// The lines as UTF-8, each followed by CR LF; an empty list gives no bytes. Reading the bytes
+// back gives the same list. A line break inside a line is written as one blank and a NUL is
+// left out, so no line can end early or split in two.
 QByteArray serialize(const QStringList& lines);
 QByteArray serializeLines(const LineStore& lines);
 
@@ -38,5 +40,9 @@ inline void writeLines(const QString& fileName, const LineStore& lines)
 {
     writeBytes(fileName, serializeLines(lines));
 }
+
+// Removes what a killed writeBytes() left of its temporary files for these files: only names
+// of the form the writer makes, nothing else.
+void removeLeftovers(const QStringList& fileNames);
 
 } // namespace ListFile

@@ -115,11 +115,16 @@ void TForm1::FormCreate()
     });
 }
 
-// Every list file is tried. A file that exists but cannot be read is reported and never
-// written back, so its entries are not replaced at shut-down; missing files (a first start)
-// are reported once.
+// Temporary files that a killed save left go first. Every list file is tried. A file that
+// exists but cannot be read is reported and never written back, so its entries are not
+// replaced at shut-down; missing files (a first start) are reported once.
 void TForm1::loadLists()
 {
+    QStringList written{QStringLiteral("Print.txt")};
+    for (const ListFileBinding& binding : m_listFiles)
+        written << QString::fromLatin1(binding.fileName);
+    ListFile::removeLeftovers(written);
+
     bool missingReported = false;
     for (ListFileBinding& binding : m_listFiles) {
         const QString name = QString::fromLatin1(binding.fileName);
@@ -136,14 +141,16 @@ void TForm1::loadLists()
     }
 }
 
-// Writes the five lists in their order; a list that cannot be written stops the ones after it.
+// Writes the five lists in their order. Each one is tried: a list that cannot be written keeps
+// its former file and is reported, and the others are written all the same.
 void TForm1::FormDestroy()
 {
-    guarded([&] {
-        for (const ListFileBinding& binding : m_listFiles) {
-            if (binding.writeBack)
+    for (const ListFileBinding& binding : m_listFiles) {
+        if (binding.writeBack) {
+            guarded([&] {
                 ListFile::writeLines(QString::fromLatin1(binding.fileName),
                                      binding.holder->store());
+            });
         }
-    });
+    }
 }

@@ -5,24 +5,33 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <cstdio>
 
 QtServices::QtServices() : m_separators(Separators::fromLocale(QLocale::system())) {}
 
 void QtServices::showError(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvale"), text, QMessageBox::Ok,
-                    parent);
-    box.exec();
+    showBox(QMessageBox::Critical, parent, text);
 }
 
 void QtServices::showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvale"), text, QMessageBox::Ok, parent);
-    box.exec();
+    showBox(QMessageBox::NoIcon, parent, text);
+}
+
+void QtServices::showBox(QMessageBox::Icon icon, QWidget* parent, const QString& text)
+{
+    if (!m_boxesToStandardError) {
+        QMessageBox box(icon, QStringLiteral("Quorvale"), text, QMessageBox::Ok, parent);
+        box.exec();
+        // A box closed by the shut-down may not have been read.
+        if (!m_boxesToStandardError)
+            return;
+    }
+    std::fprintf(stderr, "Quorvale: %s\n", qUtf8Printable(text));
 }
 
 void QtServices::beep()

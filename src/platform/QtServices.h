@@ -3,6 +3,8 @@
 #include "Services.h"
 #include "WaveOutput.h"
 
+#include <QMessageBox>
+
 // The desktop's own services, for the program.
 class QtServices : public Services
 {
@@ -19,7 +21,15 @@ public:
     QDateTime now() const override;
     Separators separators() const override;
 
+    // Once the program is ending with nobody to answer a box (a shut-down signal closed one),
+    // what a box would show goes to standard error instead.
+    void writeBoxesToStandardError() { m_boxesToStandardError = true; }
+
 private:
+    // Shows a box and waits for it, unless boxes go to standard error.
+    void showBox(QMessageBox::Icon icon, QWidget* parent, const QString& text);
+
+    bool m_boxesToStandardError = false;
     Separators m_separators;
     WaveOutput m_waveOutput;
 };

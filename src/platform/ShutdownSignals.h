@@ -5,7 +5,8 @@
 class QSocketNotifier;
 
 // Turns SIGTERM, SIGHUP and SIGINT, and the desktop session's end, into a normal quit of the
-// event loop.
+// event loop. One that comes while a modal box is open closes the box: nobody is there to
+// answer it.
 class ShutdownSignals : public QObject
 {
     Q_OBJECT
@@ -15,6 +16,10 @@ public:
 
     // A quit came before the event loop ran (say, while a start-up message box was open).
     bool requested() const { return m_requested; }
+
+signals:
+    // A quit closed an open modal box; from now on no box may wait for an answer.
+    void closedModalBox();
 
 private:
     void requestQuit();

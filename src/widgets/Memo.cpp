@@ -1,6 +1,10 @@
 #include "Memo.h"
 
+#include "LineText.h"
+
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -110,8 +114,11 @@ void Memo::keyPressEvent(QKeyEvent* event)
         emit keyPress(key);
     Qt::KeyboardModifiers modifiers = event->modifiers();
     // Shift+Enter would put a line separator inside the line; here every Enter ends the line.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter)
         modifiers &= ~Qt::ShiftModifier;
+    else
+        text = LineText::plainLineEnds(text);
     if (text == event->text() && modifiers == event->modifiers()) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -121,4 +128,29 @@ void Memo::keyPressEvent(QKeyEvent* event)
                        event->isAutoRepeat(), event->count());
     QPlainTextEdit::keyPressEvent(&replaced);
     event->setAccepted(replaced.isAccepted());
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = LineText::plainLineEnds(event->commitString());
+    if (committed == event->commitString()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent passed(event->preeditString(), event->attributes());
+    passed.setCommitString(committed, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&passed);
+    event->setAccepted(passed.isAccepted());
+}
+
+void Memo::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // The memo would break lines at CR, LF and U+2029 only, and keep a NUL.
+    QMimeData plain;
+    plain.setText(LineText::plainLineEnds(source->text()));
+    QPlainTextEdit::insertFromMimeData(&plain);
 }

@@ -8,6 +8,8 @@
 
 // A multi-line text box used as a list of lines. Code puts a line break after every line it
 // adds; text the user typed may end without one. The empty line after a final break is no line.
+// Text that comes in from the user keeps no NUL, and each line end in it ends a line, so no line
+// holds a character that would end or cut it in a list file.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -39,4 +41,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    // Every paste and drop comes in here.
+    void insertFromMimeData(const QMimeData* source) override;
 };

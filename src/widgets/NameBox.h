@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 // An edit box for a name. Each character typed passes keyPress() first, which may replace it
 // before the box takes it (a null character drops it); pasted text and text set from code do
-// not. Typing stops at maxTypedLength characters, while text set from code, picked or pasted
-// may be longer (QLineEdit's maxLength would cut that too).
+// not. Text pasted or dropped is made one line first: each line end becomes a blank and other
+// control characters go, so the box shows what will be stored. Typing, pasting and dropping stop
+// at maxTypedLength characters, while text set from code (a picked suggestion) may be longer
+// (QLineEdit's maxLength would cut that too).
 class NameBox : public QLineEdit
 {
     Q_OBJECT
@@ -23,10 +26,17 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    // How many more characters typing may add in place of the selection.
+    // How many more characters may come in place of the selection.
     int room(int replaced = 0) const;
+    // Several characters typed at once: each passes keyPress(); printable ones are kept.
+    QString typed(const QString& text);
+    // Inserts the clipboard's text in place of the selection, made one line and cut to fit.
+    void pasteFrom(QClipboard::Mode mode);
 
     int m_maxTypedLength = 32767;
 };

@@ -196,6 +196,47 @@ TEST_F(ListFileIo, WriteRefusesAFolderWithoutWritePermission)
     EXPECT_EQ(entries("locked"), QStringList{"qorv.zkj"});
 }
 
+TEST_F(ListFileIo, WriteThroughASymbolicLinkKeepsTheLink)
+{
+    ASSERT_TRUE(QDir().mkdir("elsewhere"));
+    put("elsewhere/qorv.zxn", "former\r\n");
+    ASSERT_TRUE(QFile::link("elsewhere/qorv.zxn", "qorv.zxn"));
+    ListFile::write("qorv.zxn", {"new"});
+    EXPECT_TRUE(QFileInfo("qorv.zxn").isSymLink());
+    EXPECT_EQ(contentOf("elsewhere/qorv.zxn"), QByteArray("new\r\n"));
+    EXPECT_EQ(entries("elsewhere"), QStringList{"qorv.zxn"});
+}
+
+// What a save killed before its rename leaves is removed; a user's own files never are.
+TEST_F(ListFileIo, LeftoversOfAKilledSaveAreRemovedAndNothingElse)
+{
+    const QStringList leftovers{".qorv.zkj.quorvale-save-AbC123", ".qorv.zxn.quorvale-save-zzzzzz",
+                                ".Print.txt.quorvale-save-000000"};
+    const QStringList kept{"qorv.zkj",
+                           "qorv.zkj.backup",
+                           "qorv.zxn.bak",
+                           "qorv.zkj.AbCdEf",
+                           ".qorv.zkj.quorvale-save-AbC12",
+                           ".qorv.zkj.quorvale-save-AbC1234",
+                           ".qorv.zkj.quorvale-save-AbC-12",
+                           ".other.quorvale-save-AbC123",
+                           "x.qorv.zkj.quorvale-save-AbC123"};
+    for (const QString& name : leftovers + kept)
+        put(name, "x");
+    ASSERT_TRUE(QDir().mkdir(".qorv.zte.quorvale-save-Folder"));
+    ASSERT_TRUE(QFile::link("qorv.zkj", ".qorv.zsb.quorvale-save-Linked"));
+
+    ListFile::removeLeftovers(
+        {"qorv.zkj", "qorv.zvb", "qorv.zxn", "qorv.zte", "qorv.zsb", "Print.txt"});
+    QStringList expected = kept;
+    expected << ".qorv.zte.quorvale-save-Folder"
+             << ".qorv.zsb.quorvale-save-Linked";
+    expected.sort();
+    QStringList left = entries();
+    left.sort();
+    EXPECT_EQ(left, expected);
+}
+
 // A 64 KiB tmpfs as the folder, so that a write runs out of room for real.
 class ListFileFullDisk : public ListFileIo
 {

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 namespace {
 
 QStringList lines(std::initializer_list<const char16_t*> texts)
 {
     QStringList list;
+    // QString::fromUtf16() would drop a leading byte-order mark.
     for (const char16_t* t : texts)
-        list.append(QString::fromUtf16(t));
+        list.append(QString(reinterpret_cast<const QChar*>(t),
+                            qsizetype(std::char_traits<char16_t>::length(t))));
     return list;
 }
 
@@ -68,13 +71,24 @@ const ParseCase encodingCases[] = {
     {"Cp1252UnassignedBytesKeepTheirCode", "\x81\x8D\x8F\x90\x9D",
      lines({u"\u0081\u008D\u008F\u0090\u009D"})},
     {"Cp1252Latin1Range", "\xA0\xC4\xFF", lines({u"\u00A0Äÿ"})},
-    // One invalid byte decides for the whole file, the valid UTF-8 before it included.
-    {"InvalidLaterMakesWholeFileCp1252", "\xC3\xA9\r\n\xE9", lines({u"Ã©", u"é"})},
+    // Each line is decided by itself: lists made on Windows get lines added here.
+    {"MixedLinesEachKeepTheirOwnEncoding", "CAF\xC3\x89\r\nCH\xC2TEAU\r\n",
+     lines({u"CAFÉ", u"CHÂTEAU"})},
+    {"InvalidByteDecidesOnlyItsLine", "\xC3\xA9\r\n\xE9\n\xE2\x82\xAC", lines({u"é", u"é", u"€"})},
+    {"LineOfUtf8AndCp1252IsCp1252", "\xC3\xA9\xE9", lines({u"Ã©é"})},
     {"OverlongSlash", "\xC0\xAF", lines({u"À¯"})},
     {"Surrogate", "\xED\xA0\x80", lines({u"í\u00A0€"})},
     {"AboveLastCodePoint", "\xF4\x90\x80\x80", lines({u"ô\u0090€€"})},
     {"TruncatedSequence", "A\xC3", lines({u"AÃ"})},
-    {"ByteOrderMarkInCp1252File", "\xEF\xBB\xBF\xE9", lines({u"ï»¿é"})},
+    {"ByteOrderMarkBeforeACp1252Line", "\xEF\xBB\xBF\xE9", lines({u"é"})},
+    {"OnlyOneOfStackedByteOrderMarksDropped",
+     "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
+     "A\r\n",
+     lines({u"\uFEFF\uFEFFA"})},
+    {"ByteOrderMarkLaterInTheFileKept",
+     "A\r\n\xEF\xBB\xBF"
+     "B",
+     lines({u"A", u"\uFEFFB"})},
     {"InvalidByteAfterNulIgnored", QByteArray("\xC3\xA9\0\xE9", 4), lines({u"é"})},
 };
 INSTANTIATE_TEST_SUITE_P(Encodings, ListFileParse, testing::ValuesIn(encodingCases),
@@ -87,6 +101,49 @@ TEST(ListFileSerialize, EndsEveryLineWithCrLf)
     EXPECT_EQ(ListFile::serialize(lines({u"A", u"", u"B"})), QByteArray("A\r\n\r\nB\r\n"));
     EXPECT_EQ(ListFile::serialize(lines({u"été", u"€"})),
               QByteArray("\xC3\xA9t\xC3\xA9\r\n\xE2\x82\xAC\r\n"));
+}
+
+TEST(ListFileSerialize, NoLineCanEndEarlyOrSplit)
+{
+    EXPECT_EQ(ListFile::serialize({QStringLiteral("TWO\nLINES"), QStringLiteral("A\r\nB\rC")}),
+              QByteArray("TWO LINES\r\nA B C\r\n"));
+    EXPECT_EQ(ListFile::serialize({QString::fromUtf16(u"A\0B", 3)}), QByteArray("AB\r\n"));
+}
+
+TEST(ListFileSerialize, FirstLineBeginningWithAByteOrderMarkGetsOneMore)
+{
+    EXPECT_EQ(ListFile::serialize(lines({u"\uFEFFA", u"\uFEFFB"})),
+              QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                         "A\r\n\xEF\xBB\xBF"
+                         "B\r\n"));
+}
+
+// Whatever a file holds, the list read from it is written so that it reads back the same, and
+// a second round changes nothing.
+TEST(ListFileRoundTrip, EveryOddFileReadsBackAsTheSameList)
+{
+    const QByteArray odd[] = {
+        QByteArray(),
+        "\r\n",
+        "A\n\rB",
+        "A\r\r\nB\r",
+        QByteArray("A\r\nB\0C", 7),
+        "\xEF\xBB\xBF",
+        "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
+        "0001.00 05/03/2014  A\r\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF\r\n",
+        "\xEF\xBB\xBF\xE9\r\n\xEF\xBB\xBF",
+        "CAF\xC3\x89\r\nCH\xC2TEAU\r\n",
+        "\x80\xE9\n\n\xFF",
+        "\xF0\x9F\x93\xA6\xED\xA0\x80\r\xC0\xAF",
+    };
+    for (const QByteArray& bytes : odd) {
+        SCOPED_TRACE(bytes.toHex(' ').toStdString());
+        const QStringList read = ListFile::parse(bytes);
+        const QByteArray written = ListFile::serialize(read);
+        EXPECT_EQ(ListFile::parse(written), read);
+        EXPECT_EQ(ListFile::serialize(ListFile::parse(written)), written);
+    }
 }
 
 TEST(ListFileRoundTrip, AsciiCrLfFilesComeBackByteForByte)

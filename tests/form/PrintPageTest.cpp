@@ -18,6 +18,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <string_view>
+
 // Not in an unnamed namespace: the form lets this fixture reach its helper for the tab strip.
 class PrintPage : public FormFixture
 {
@@ -322,6 +324,35 @@ TEST_F(PrintPage, SaveChangesReplacesOnlyTheListShown)
             EXPECT_EQ(dir.read(files[i]), expected) << files[i] << ", written at shut-down";
         }
     }
+}
+
+// Pasted in front of the list, a NUL would cut off every line after it when the file is read
+// again, and a line separator would hide a second entry inside the first.
+TEST_F(PrintPage, PastedLinesAreSavedAsTheLinesShown)
+{
+    startOnPrintPage();
+    choose("R1");
+    QTest::mouseClick(display()->viewport(), Qt::LeftButton);
+    QTest::keyClick(display(), Qt::Key_Home, Qt::ControlModifier);
+    using namespace std::string_view_literals;
+    const std::u16string_view pasted =
+        u"0005.00 07/03/2014  CHAIR  HALL\u20280006.00 08/03/2014  LAMP\0  ATTIC\r"sv;
+    QApplication::clipboard()->setText(
+        QString::fromUtf16(pasted.data(), static_cast<qsizetype>(pasted.size())));
+    QTest::keyClick(display(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(display()->lineCount(), 4);
+    click("modify");
+    const QStringList saved = {"0005.00 07/03/2014  CHAIR  HALL", "0006.00 08/03/2014  LAMP  ATTIC",
+                               "0047.50 05/03/2014  BOOKCASE  BATHROOM",
+                               "0010.00 06/03/2014  TABLE  KITCHEN"};
+    EXPECT_EQ(find<ListHolder>("viewfull")->lines(), saved);
+    stop();
+
+    EXPECT_EQ(dir.read("qorv.zxn"), QByteArray("0005.00 07/03/2014  CHAIR  HALL\r\n"
+                                               "0006.00 08/03/2014  LAMP  ATTIC\r\n") +
+                                        FullList);
+    start();
+    EXPECT_EQ(find<ListHolder>("viewfull")->lines(), saved);
 }
 
 TEST_F(PrintPage, EmptiedDisplaySavedOverTheFullListEmptiesItsFile)

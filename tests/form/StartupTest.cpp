@@ -92,20 +92,25 @@ TEST_F(Startup, ShutDownWritesEveryLineEndedByCrLf)
     }
 }
 
-TEST_F(Startup, ReadOnlyFileAtShutDownStopsTheLaterOnes)
+// One list that cannot be written must not cost the others the entries added since start-up.
+TEST_F(Startup, ReadOnlyFilesAtShutDownAreReportedEachAndTheOthersWritten)
 {
     for (const char* name : ListFileNames)
         dir.write(QString::fromLatin1(name), "A\n");
     start();
-    QFile::setPermissions(dir.filePath("qorv.zxn"), QFile::ReadOwner | QFile::ReadGroup);
+    for (const char* name : {"qorv.zkj", "qorv.zxn"})
+        QFile::setPermissions(dir.filePath(name), QFile::ReadOwner | QFile::ReadGroup);
+    for (const char* name : {"suppcombo", "viewfull", "filtsource"})
+        find<ListHolder>(name)->addLine(QStringLiteral("NEW"));
     stop();
 
-    EXPECT_EQ(services.errors, QStringList{QStringLiteral("Cannot create file qorv.zxn.")});
-    EXPECT_EQ(dir.read("qorv.zkj"), QByteArray("A\r\n"));
+    EXPECT_EQ(services.errors, (QStringList{QStringLiteral("Cannot create file qorv.zkj."),
+                                            QStringLiteral("Cannot create file qorv.zxn.")}));
+    EXPECT_EQ(dir.read("qorv.zkj"), QByteArray("A\n"));
     EXPECT_EQ(dir.read("qorv.zvb"), QByteArray("A\r\n"));
     EXPECT_EQ(dir.read("qorv.zxn"), QByteArray("A\n"));
-    EXPECT_EQ(dir.read("qorv.zte"), QByteArray("A\n"));
-    EXPECT_EQ(dir.read("qorv.zsb"), QByteArray("A\n"));
+    EXPECT_EQ(dir.read("qorv.zte"), QByteArray("A\r\nNEW\r\n"));
+    EXPECT_EQ(dir.read("qorv.zsb"), QByteArray("A\r\n"));
 }
 
 TEST_F(Startup, FileThatCannotBeReadIsReportedAndNeverWrittenBack)
@@ -127,6 +132,17 @@ TEST_F(Startup, FileThatCannotBeReadIsReportedAndNeverWrittenBack)
     EXPECT_EQ(services.errors.size(), 1) << "the unread list is skipped, not reported again";
     EXPECT_TRUE(QFileInfo(dir.filePath("qorv.zte")).isDir());
     EXPECT_EQ(dir.read("qorv.zsb"), QByteArray("A\r\n")) << "the lists after it are written";
+}
+
+TEST_F(Startup, RemovesWhatAKilledSaveLeftAndKeepsTheUsersOwnFiles)
+{
+    dir.write(".qorv.zxn.quorvale-save-AbC123", "half");
+    dir.write(".Print.txt.quorvale-save-000000", "half");
+    dir.write("qorv.zxn.bak", "mine");
+    start();
+    EXPECT_FALSE(dir.exists(".qorv.zxn.quorvale-save-AbC123"));
+    EXPECT_FALSE(dir.exists(".Print.txt.quorvale-save-000000"));
+    EXPECT_EQ(dir.read("qorv.zxn.bak"), QByteArray("mine"));
 }
 
 TEST_F(Startup, DateUsesTheLocaleSeparator)

@@ -1,7 +1,10 @@
 #include "Memo.h"
 
+#include "PasteInput.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -113,6 +116,59 @@ TEST_F(MemoTyping, ReadOnlyMemoIgnoresTyping)
     EXPECT_EQ(memo.textBytes(), QByteArray("kept\r\n"));
     memo.appendLine("code still writes");
     EXPECT_EQ(memo.lineCount(), 2);
+}
+
+// A line of the memo is what it shows as one line and what a list file keeps as one: pasted or
+// dropped text keeps no NUL, and its line separators end lines as its line breaks do.
+class MemoPaste : public testing::TestWithParam<PasteInput::Way>
+{
+protected:
+    void SetUp() override
+    {
+        if (!PasteInput::available(GetParam()))
+            GTEST_SKIP() << "no selection clipboard on this platform";
+        memo.resize(300, 200);
+        memo.show();
+        memo.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&memo));
+    }
+
+    Memo memo;
+};
+
+TEST_P(MemoPaste, NulGoesAndEveryLineEndEndsALine)
+{
+    memo.setLines({"KEEP"});
+    memo.moveCursor(QTextCursor::End);
+    const QRect below = memo.viewport()->rect().adjusted(0, 100, 0, 0);
+    ASSERT_TRUE(PasteInput::put(
+        GetParam(), &memo,
+        QString::fromUtf16(u"ONE\rTWO\0\u2028THREE\u0085FOUR\r\nFIVE\u2029\tSIX\r\n", 32),
+        below.center()));
+    EXPECT_EQ(memo.lines(), (QStringList{"KEEP", "ONE", "TWO", "THREE", "FOUR", "FIVE", "\tSIX"}));
+    EXPECT_EQ(memo.lineCount(), 7);
+    EXPECT_EQ(memo.textBytes(),
+              QByteArray("KEEP\r\nONE\r\nTWO\r\nTHREE\r\nFOUR\r\nFIVE\r\n\tSIX\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MemoPaste, testing::ValuesIn(PasteInput::allWays),
+                         [](const auto& info) {
+                             return std::string(PasteInput::name(info.param));
+                         });
+
+TEST_F(MemoTyping, TypedNulAndLineSeparatorsStandInNoLine)
+{
+    const auto press = [this](const QString& text) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(&memo, &key);
+    };
+    press(QStringLiteral("\u2028"));
+    press(QString(QChar()));
+    press(QString::fromUtf16(u"A\0B\u2028C", 5));
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf16(u"D\u2028E\0F", 5));
+    QApplication::sendEvent(&memo, &commit);
+    EXPECT_EQ(memo.lines(), (QStringList{"AB", "CD", "EF"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Child.h"
 
 #include "FindDialog.h"
+#include "ListFile.h"
 #include "ListHolder.h"
 #include "Marlune1.h"
 #include "Memo.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -205,6 +207,7 @@ int runChild(int argc, char** argv, const QString& folder, qint64 spawnedNs,
     timed([&] { click(dialog->findChild<QPushButton*>(QStringLiteral("cancel"))); });
 
     reportSeconds("tab_print", timed([] { clickTab(6); }));
+    const QSize displaySize = child<Memo>("display")->size();
     reportSeconds("r1", timed([] { click(child<QRadioButton>("R1")); }));
     report("hwm_r1", QString::number(peakMemoryKiB()));
     report("r1_status", child<QLabel>("disp")->text());
@@ -225,6 +228,18 @@ int runChild(int argc, char** argv, const QString& folder, qint64 spawnedNs,
                       Form1 = nullptr;
                   }));
     report("hwm_end", QString::number(peakMemoryKiB()));
+
+    // What Qt alone takes to show the full list in a plain text box of the display's size and
+    // settings, beside the program's own "View Full List".
+    {
+        QPlainTextEdit plain;
+        plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+        plain.resize(displaySize);
+        plain.show();
+        settle();
+        const QString text = ListFile::readLines(QStringLiteral("qorv.zxn")).joined(u'\n');
+        reportSeconds("plain_set", timed([&] { plain.setPlainText(text); }));
+    }
     report("boxes", QString::number(services.boxes.size()));
     for (const QString& box : services.boxes)
         report("box", box);

@@ -302,6 +302,7 @@ int main(int argc, char** argv)
         {"R5 \"Filtered Location\"", "r5", "awk_zsb", "awk sum zsb"},
         {"R6 \"Search Results\"", "r6", "awk_zxn", "awk sum zxn"},
         {"shut-down, five files written", "shutdown", "awk_zxn", "awk sum zxn", false},
+        {"Qt alone: setPlainText, full list", "plain_set", "awk_zxn", "awk sum zxn", false},
     };
 
     const auto ratioOf = [&](const Size& size, const Row& row) {
@@ -402,6 +403,18 @@ int main(int argc, char** argv)
         }
         line(row.label, cells, growth ? growthOf(values[values.size() - 2], values.last()) : "",
              row.toolLabel);
+    }
+    {
+        QList<QString> cells;
+        for (const Size& size : sizes.sliced(1)) {
+            const double plain = figure(size, "plain_set");
+            cells << QStringLiteral("%1").arg(
+                plain > 0 ? QString::number(figure(size, "r1") / plain, 'f', 2) + 'x'
+                          : QStringLiteral("-"),
+                21);
+        }
+        line(QStringLiteral("R1 over Qt alone"), cells, QString(),
+             QStringLiteral("\"View Full List\" over setPlainText of the same text"));
     }
     for (const auto& [label, key] : {std::pair{"peak memory after start-up", "hwm_startup"},
                                      std::pair{"peak memory after View Full List", "hwm_r1"},

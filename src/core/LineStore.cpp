@@ -41,17 +41,37 @@ LineStore LineStore::fromList(const QStringList& lines)
 
 LineStore LineStore::fromText(QStringView text, QChar separator)
 {
+    // Each line's characters are copied into the buffer as they are checked; a line that holds
+    // a character beyond Latin-1 leaves its copy unused and is kept as a string.
     LineStore store;
-    store.m_bytes.reserve(text.size());
-    qsizetype start = 0;
     const qsizetype n = text.size();
+    store.m_bytes.resize(n);
+    char* const bytes = store.m_bytes.data();
+    const char16_t* const chars = text.utf16();
+    qsizetype used = 0;
+    qsizetype start = 0;
     while (start < n) {
         qsizetype end = text.indexOf(separator, start);
         if (end < 0)
             end = n;
-        store.m_entries.append(store.keep(text.sliced(start, end - start)));
+        const qsizetype length = end - start;
+        const char16_t* const in = chars + start;
+        char* const out = bytes + used;
+        char16_t any = 0;
+        for (qsizetype k = 0; k < length; ++k) {
+            any |= in[k];
+            out[k] = char(in[k]);
+        }
+        if (any > 0xFF || length > MaxNarrowLength) {
+            store.m_wide.append(text.sliced(start, length).toString());
+            store.m_entries.append(WideFlag | quint64(store.m_wide.size() - 1));
+        } else {
+            store.m_entries.append(quint64(used) | (quint64(length) << LengthShift));
+            used += length;
+        }
         start = end + 1;
     }
+    store.m_bytes.truncate(used);
     return store;
 }
 

@@ -391,8 +391,9 @@ LineStore readLines(const QString& fileName)
     return parseLines(readAll(fileName));
 }
 
-void writeBytes(const QString& fileName, const QByteArray& bytes)
+void writeBytes(const QString& fileName, const QByteArray& bytes, Durability durability)
 {
+    const bool synced = durability == Durability::Synced;
     const QFileInfo target(resolvedTarget(fileName));
     const QByteArray targetPath = QFile::encodeName(target.filePath());
     if (existsUnwritable(targetPath))
@@ -406,7 +407,7 @@ void writeBytes(const QString& fileName, const QByteArray& bytes)
     if (::stat(targetPath.constData(), &former) == 0)
         (void)::fchmod(fd, former.st_mode & 07777);
 
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && (!synced || ::fsync(fd) == 0);
     if (::close(fd) != 0 || !written) {
         ::unlink(temporary.constData());
         streamWriteError();
@@ -415,7 +416,8 @@ void writeBytes(const QString& fileName, const QByteArray& bytes)
         ::unlink(temporary.constData());
         cannotCreate(fileName);
     }
-    syncFolder(target.absolutePath());
+    if (synced)
+        syncFolder(target.absolutePath());
 }
 
 void removeLeftovers(const QStringList& fileNames)

@@ -27,10 +27,15 @@ QByteArray serializeLines(const LineStore& lines);
 QStringList read(const QString& fileName);
 LineStore readLines(const QString& fileName);
 
+// Whether a write waits until the disk holds it: the list files do, so that no crash or power
+// cut after a save loses entries; the print file, which the editor reads at once, need not.
+enum class Durability { Synced, Unsynced };
+
 // Replaces a file's content without ever leaving it half written: a temporary file in the same
 // folder, every byte checked, synced, then renamed over the old one. Fails with
 // "Cannot create file <name>" (the old file untouched) or "Stream write error" (likewise).
-void writeBytes(const QString& fileName, const QByteArray& bytes);
+void writeBytes(const QString& fileName, const QByteArray& bytes,
+                Durability durability = Durability::Synced);
 
 inline void write(const QString& fileName, const QStringList& lines)
 {

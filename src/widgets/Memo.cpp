@@ -79,31 +79,56 @@ void Memo::appendLine(const QString& line)
 QByteArray Memo::textBytes() const
 {
     // toPlainText() would turn no-break spaces into blanks.
-    QByteArray bytes = document()->toRawText().toUtf8();
-    // Each paragraph separator (E2 80 A9 in UTF-8, which no other character contains) becomes
-    // CR LF, one byte shorter, so the bytes are rewritten in place.
-    char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    char* out = begin;
-    const char* in = begin;
-    while (const char* lead = static_cast<const char*>(std::memchr(in, '\xE2', size_t(end - in)))) {
-        const bool separator = end - lead >= 3 && lead[1] == '\x80' && lead[2] == '\xA9';
-        const char* const next = separator ? lead + 3 : lead + 1;
-        if (out != in)
-            std::memmove(out, in, size_t(lead - in));
-        out += lead - in;
-        if (separator) {
+    const QString text = document()->toRawText();
+    // UTF-8 in one pass, each paragraph separator (a line end) written as CR LF.
+    QByteArray bytes(3 * text.size(), Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = in + text.size();
+    while (in != end) {
+        // Runs of ASCII eight characters at a time.
+        while (end - in >= 8) {
+            quint64 first;
+            quint64 second;
+            std::memcpy(&first, in, 8);
+            std::memcpy(&second, in + 4, 8);
+            if ((first | second) & 0xFF80FF80FF80FF80ull)
+                break;
+            for (int k = 0; k < 8; ++k)
+                out[k] = static_cast<unsigned char>(in[k]);
+            in += 8;
+            out += 8;
+        }
+        if (in == end)
+            break;
+        const char16_t c = *in++;
+        if (c < 0x80) {
+            *out++ = static_cast<unsigned char>(c);
+        } else if (c == QChar::ParagraphSeparator) {
             *out++ = '\r';
             *out++ = '\n';
+        } else if (c < 0x800) {
+            *out++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && in != end && QChar::isLowSurrogate(*in)) {
+            const char32_t code = QChar::surrogateToUcs4(c, *in++);
+            *out++ = static_cast<unsigned char>(0xF0 | (code >> 18));
+            *out++ = static_cast<unsigned char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
         } else {
-            *out++ = *lead;
+            // A lone surrogate is written as Qt writes it: a question mark.
+            const char16_t code = QChar::isSurrogate(c) ? u'?' : c;
+            if (code < 0x80) {
+                *out++ = static_cast<unsigned char>(code);
+                continue;
+            }
+            *out++ = static_cast<unsigned char>(0xE0 | (code >> 12));
+            *out++ = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
         }
-        in = next;
     }
-    if (out != in)
-        std::memmove(out, in, size_t(end - in));
-    out += end - in;
-    bytes.truncate(out - begin);
+    bytes.truncate(out - reinterpret_cast<unsigned char*>(bytes.data()));
     return bytes;
 }
 

@@ -38,7 +38,7 @@ public:
             return true;
         const char* text = scanned.narrow.data() + textStart;
         if (m_narrow)
-            return std::memcmp(text, m_tail.constData(), size_t(left)) == 0;
+            return text[0] == m_tail[0] && std::memcmp(text, m_tail.constData(), size_t(left)) == 0;
         for (qsizetype i = 0; i < left; ++i) {
             if (uchar(text[i]) != m_line[textStart + i].unicode())
                 return false;

@@ -101,19 +101,29 @@ Amount addLineCost(Amount total, const LineStore::Line& line)
 {
     constexpr qsizetype costLength = 7;
     const qsizetype n = std::min(line.size(), costLength);
-    char text[costLength];
-    bool ascii = true;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = line.wide ? line.chars[i].unicode() : uchar(line.narrow.data()[i]);
-        ascii = ascii && c < 0x80;
-        text[i] = char(c);
+    char copy[costLength];
+    const char* text = copy;
+    if (line.wide) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = line.chars[i].unicode();
+            copy[i] = c < 0x80 ? char(c) : '\x80'; // past ASCII: no plain cost
+        }
+    } else {
+        text = line.narrow.data();
     }
-    if (ascii) {
-        Amount sum;
-        if (const auto cost = plainCost(text, n);
-            cost && !__builtin_add_overflow(total, *cost, &sum))
-            return sum;
+    std::optional<Amount> cost;
+    // The cost box's own form, four digits, the point and two digits, comes first.
+    const auto digit = [text](int i) { return unsigned(uchar(text[i]) - '0'); };
+    if (n == costLength && text[4] == '.' && digit(0) < 10 && digit(1) < 10 && digit(2) < 10 &&
+        digit(3) < 10 && digit(5) < 10 && digit(6) < 10) {
+        cost = Amount(((digit(0) * 10 + digit(1)) * 10 + digit(2)) * 10 + digit(3)) * 10000 +
+               Amount(digit(5) * 10 + digit(6)) * 100;
+    } else {
+        cost = plainCost(text, n);
     }
+    Amount sum;
+    if (cost && !__builtin_add_overflow(total, *cost, &sum))
+        return sum;
     return accumulate(total, readCost(line.toString().left(costLength)));
 }
 

@@ -65,14 +65,36 @@ Collection collect(const LineStore& list, const QString& selected)
 {
     Collection result;
     const Selected side(selected);
+    const qsizetype n = list.size();
+    // With a text part of 1 to 49 characters the selected line matches only lines of its own
+    // length and empty lines, so the walk compares those alone; it finds them all first, from
+    // the line lengths, so that each one's characters can be fetched from memory ahead of it.
+    const qsizetype tail = selected.size() - textStart;
+    const bool all = tail <= 0 || tail >= compared;
+    QList<qsizetype> candidates;
+    if (!all) {
+        for (qsizetype i = list.nextOfLength(0, selected.size()); i < n;
+             i = list.nextOfLength(i + 1, selected.size()))
+            candidates.append(i);
+    }
+    const qsizetype count = all ? n : candidates.size();
+    constexpr qsizetype ahead = 16;
     try {
-        for (const qsizetype n = list.size(); result.scanned < n; ++result.scanned) {
-            const LineStore::Line line = list.line(result.scanned);
+        for (qsizetype k = 0; k < count; ++k) {
+            const qsizetype i = all ? k : candidates.at(k);
+            if (!all && k + ahead < count) {
+                const LineStore::Line later = list.line(candidates.at(k + ahead));
+                if (!later.wide)
+                    __builtin_prefetch(later.narrow.data() + textStart);
+            }
+            result.scanned = i;
+            const LineStore::Line line = list.line(i);
             if (!side.matches(line))
                 continue;
             result.total = Money::addLineCost(result.total, line);
             result.lines.append(line.toString());
         }
+        result.scanned = n;
     } catch (const PlatformError& e) {
         result.failure = e;
     }

@@ -278,24 +278,29 @@ LineStore::Builder::Builder(QByteArray bytes)
     m_store.m_bytes = std::move(bytes);
 }
 
-void LineStore::Builder::addNarrow(qsizetype offset, qsizetype length)
+void LineStore::Builder::reserve(qsizetype lines)
 {
-    if (length > MaxNarrowLength) {
-        m_store.m_entries.append(
-            m_store.keep(QString::fromLatin1(m_store.m_bytes.constData() + offset, length)));
-        return;
-    }
-    m_store.m_entries.append(quint64(offset) | (quint64(length) << LengthShift));
+    m_store.m_entries.resize(std::max(lines, m_used));
+    m_entries = m_store.m_entries.data();
+}
+
+void LineStore::Builder::addLong(qsizetype offset, qsizetype length)
+{
+    m_store.m_wide.append(QString::fromLatin1(m_store.m_bytes.constData() + offset, length));
+    add(WideFlag | quint64(m_store.m_wide.size() - 1));
 }
 
 void LineStore::Builder::addWide(QString line)
 {
     m_store.m_wide.append(std::move(line));
-    m_store.m_entries.append(WideFlag | quint64(m_store.m_wide.size() - 1));
+    add(WideFlag | quint64(m_store.m_wide.size() - 1));
 }
 
 LineStore LineStore::Builder::take()
 {
+    m_store.m_entries.resize(m_used);
     m_store.m_entries.squeeze();
+    m_entries = nullptr;
+    m_used = 0;
     return std::move(m_store);
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
+
 // The lines of one list, kept so that a list of a million entries costs little more than its
 // file: a line whose characters all lie in Latin-1 (U+0000 to U+00FF), as every line of plain
 // text does, is kept as one byte per character in one shared buffer; any other line as a
@@ -59,6 +61,23 @@ public:
     // The first line from `from` on in which `text` occurs (case counting), or -1. Lines kept
     // one after another in the buffer are searched as one block.
     qsizetype firstContaining(QStringView text, qsizetype from) const;
+    // The first line from `from` on that is `length` characters long or empty, or is kept as a
+    // string (of whatever length); size() when there is none. A walk that compares only lines
+    // of one length skips the others with it.
+    qsizetype nextOfLength(qsizetype from, qsizetype length) const
+    {
+        const quint64 wanted = quint64(length);
+        const qsizetype n = m_entries.size();
+        const quint64* const entries = m_entries.constData();
+        qsizetype i = std::max<qsizetype>(from, 0);
+        for (; i < n; ++i) {
+            const quint64 entry = entries[i];
+            const quint64 size = entry >> LengthShift;
+            if ((entry & WideFlag) | (size == wanted) | (size == 0))
+                break;
+        }
+        return i;
+    }
 
     void append(QStringView line) { insert(size(), line); }
     // Inserts before line i (at the end when i is the size).
@@ -94,11 +113,29 @@ class LineStore::Builder
 {
 public:
     explicit Builder(QByteArray bytes);
-    void reserve(qsizetype lines) { m_store.m_entries.reserve(lines); }
-    void addNarrow(qsizetype offset, qsizetype length);
+    // Room for about this many lines; more only cost a reallocation.
+    void reserve(qsizetype lines);
+    void addNarrow(qsizetype offset, qsizetype length)
+    {
+        if (length > MaxNarrowLength) {
+            addLong(offset, length);
+            return;
+        }
+        add(quint64(offset) | (quint64(length) << LengthShift));
+    }
     void addWide(QString line);
     LineStore take();
 
 private:
+    void add(quint64 entry)
+    {
+        if (m_used == m_store.m_entries.size())
+            reserve(2 * m_used + 16);
+        m_entries[m_used++] = entry;
+    }
+    void addLong(qsizetype offset, qsizetype length);
+
     LineStore m_store;
+    quint64* m_entries = nullptr; // m_store's entries, written in place
+    qsizetype m_used = 0;
 };

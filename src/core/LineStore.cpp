@@ -39,44 +39,66 @@ LineStore LineStore::fromList(const QStringList& lines)
     return store;
 }
 
-LineStore LineStore::fromText(QStringView text, QChar separator)
+LineStore LineStore::fromText(QString text, QChar separator)
 {
-    // Each line's characters are copied into the buffer as they are checked; a line that holds
-    // a character beyond Latin-1 leaves its copy unused and is kept as a string.
+    // The lines are narrowed where they stand, so no second buffer as large as the text is
+    // needed: a line's bytes never reach past the characters read so far, and each piece of a
+    // line is read into a small block before it is written back.
     LineStore store;
     const qsizetype n = text.size();
-    store.m_bytes.resize(n);
-    char* const bytes = store.m_bytes.data();
-    const char16_t* const chars = text.utf16();
+    char* const bytes = reinterpret_cast<char*>(text.data());
+    const auto* const chars = reinterpret_cast<const char16_t*>(text.constData());
+    constexpr qsizetype blockSize = 64;
+    char block[blockSize];
     qsizetype used = 0;
     qsizetype start = 0;
     while (start < n) {
-        qsizetype end = text.indexOf(separator, start);
+        qsizetype end = QStringView(text).indexOf(separator, start);
         if (end < 0)
             end = n;
         const qsizetype length = end - start;
         const char16_t* const in = chars + start;
-        char* const out = bytes + used;
         char16_t any = 0;
-        for (qsizetype k = 0; k < length; ++k) {
+        for (qsizetype k = 0; k < length; ++k)
             any |= in[k];
-            out[k] = char(in[k]);
-        }
         if (any > 0xFF || length > MaxNarrowLength) {
-            store.m_wide.append(text.sliced(start, length).toString());
+            store.m_wide.append(QString(reinterpret_cast<const QChar*>(in), length));
             store.m_entries.append(WideFlag | quint64(store.m_wide.size() - 1));
         } else {
+            for (qsizetype b = 0; b < length; b += blockSize) {
+                const qsizetype m = std::min(blockSize, length - b);
+                for (qsizetype k = 0; k < m; ++k)
+                    block[k] = char(in[b + k]);
+                std::memcpy(bytes + used + b, block, size_t(m));
+            }
             store.m_entries.append(quint64(used) | (quint64(length) << LengthShift));
             used += length;
         }
         start = end + 1;
     }
-    store.m_bytes.truncate(used);
+    if (used > 0) {
+        text.resize((used + 1) / 2);
+        text.squeeze();
+        store.m_text = std::move(text);
+        store.m_textBytes = used;
+        store.m_inText = true;
+    }
     return store;
+}
+
+void LineStore::ownBytes()
+{
+    if (!m_inText)
+        return;
+    m_bytes = QByteArray(bytes(), m_textBytes);
+    m_text = QString();
+    m_textBytes = 0;
+    m_inText = false;
 }
 
 quint64 LineStore::keep(QStringView line)
 {
+    ownBytes();
     if (!fitsLatin1(line)) {
         m_wide.append(line.toString());
         return WideFlag | quint64(m_wide.size() - 1);
@@ -191,7 +213,7 @@ qsizetype LineStore::firstContaining(QStringView text, qsizetype from) const
             runEnd = end(j);
             ++j;
         }
-        const char* const base = m_bytes.constData();
+        const char* const base = bytes();
         qsizetype at = offset(i);
         while (runEnd - at >= keyLength) {
             const void* found =
@@ -229,23 +251,26 @@ void LineStore::remove(qsizetype i)
         return;
     dropData(m_entries.at(i));
     m_entries.removeAt(i);
-    if (m_unusedBytes > CompactAfter && m_unusedBytes * 2 > m_bytes.size())
+    if (m_unusedBytes > CompactAfter && m_unusedBytes * 2 > byteCount())
         compact();
 }
 
 void LineStore::compact()
 {
     QByteArray bytes;
-    bytes.reserve(m_bytes.size() - m_unusedBytes);
+    bytes.reserve(byteCount() - m_unusedBytes);
     for (quint64& entry : m_entries) {
         if (entry & WideFlag)
             continue;
         const qsizetype length = qsizetype(entry >> LengthShift);
         const qsizetype offset = bytes.size();
-        bytes.append(m_bytes.constData() + (entry & OffsetMask), length);
+        bytes.append(this->bytes() + (entry & OffsetMask), length);
         entry = quint64(offset) | (quint64(length) << LengthShift);
     }
     m_bytes = std::move(bytes);
+    m_text = QString();
+    m_textBytes = 0;
+    m_inText = false;
     m_unusedBytes = 0;
 }
 
@@ -286,7 +311,7 @@ void LineStore::Builder::reserve(qsizetype lines)
 
 void LineStore::Builder::addLong(qsizetype offset, qsizetype length)
 {
-    m_store.m_wide.append(QString::fromLatin1(m_store.m_bytes.constData() + offset, length));
+    m_store.m_wide.append(QString::fromLatin1(m_store.bytes() + offset, length));
     add(WideFlag | quint64(m_store.m_wide.size() - 1));
 }
 

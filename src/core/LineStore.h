@@ -30,7 +30,7 @@ public:
     static LineStore fromList(const QStringList& lines);
     // The pieces of `text` between `separator` characters; the empty piece after a final
     // separator is no line, and an empty text holds none.
-    static LineStore fromText(QStringView text, QChar separator);
+    static LineStore fromText(QString text, QChar separator);
 
     qsizetype size() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
@@ -46,8 +46,8 @@ public:
             l.wide = true;
             l.chars = m_wide.at(qsizetype(entry & ~WideFlag));
         } else {
-            l.narrow = QLatin1StringView(m_bytes.constData() + (entry & OffsetMask),
-                                         qsizetype(entry >> LengthShift));
+            l.narrow =
+                QLatin1StringView(bytes() + (entry & OffsetMask), qsizetype(entry >> LengthShift));
         }
         return l;
     }
@@ -99,11 +99,22 @@ private:
     static constexpr qsizetype MaxNarrowLength = (qsizetype(1) << 23) - 1;
 
     static bool fitsLatin1(QStringView line);
+    const char* bytes() const
+    {
+        return m_inText ? reinterpret_cast<const char*>(m_text.constData()) : m_bytes.constData();
+    }
+    qsizetype byteCount() const { return m_inText ? m_textBytes : m_bytes.size(); }
+    void ownBytes();
     quint64 keep(QStringView line);
     void dropData(quint64 entry);
     void compact();
 
-    QByteArray m_bytes;       // the narrow lines' characters, unused spans among them
+    QByteArray m_bytes; // the narrow lines' characters, unused spans among them
+    // A store taken from a text keeps the narrow lines' characters in that text's own memory,
+    // m_textBytes of it, until a line is added.
+    QString m_text;
+    qsizetype m_textBytes = 0;
+    bool m_inText = false;
     QList<quint64> m_entries; // per line: wide flag, or length and offset in m_bytes
     QList<QString> m_wide;    // the other lines; entries hold their index
     qsizetype m_unusedBytes = 0;

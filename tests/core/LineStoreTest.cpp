@@ -147,6 +147,26 @@ TEST(LineStore, PiecesOfATextBetweenSeparators)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LineStore::fromText(c.text, p).toList(), c.lines);
     }
+
+    // Taken from a text, the lines stand in its own memory; long and wide ones among them, and
+    // edits afterwards, keep every line.
+    Cases cases14(14);
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) {
+        QString line = someLine(cases14);
+        if (i % 7 == 0)
+            line = line.repeated(1 + cases14.below(20));
+        lines << line;
+    }
+    LineStore store = LineStore::fromText(lines.join(p) + p, p);
+    EXPECT_EQ(store.toList(), lines);
+    store.append(u"ADDED");
+    store.remove(0);
+    store.insert(5, u"\u20AC INSERTED");
+    lines << QStringLiteral("ADDED");
+    lines.removeFirst();
+    lines.insert(5, QStringLiteral("\u20AC INSERTED"));
+    EXPECT_EQ(store.toList(), lines);
 }
 
 // The search of a store finds what a walk over its lines with Search::position finds, however

@@ -7,6 +7,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-m
   libgl-dev libgtest-dev fonts-liberation)
 if [[ "${1:-}" == run ]]; then
   packages+=(qt6-qpa-plugins xdg-utils)
+else
+  # The tests also build with clang 14, whose runtime brings libFuzzer.
+  packages+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

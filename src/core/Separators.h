@@ -11,7 +11,9 @@ struct Separators
     QString thousands = QStringLiteral(",");
     QString date = QStringLiteral("/");
 
-    // decimal and thousands from the locale; date is the first character of its short date
-    // format that is neither a letter nor a blank, "/" where it has none.
+    // decimal and thousands from the locale, date from its short date format.
     static Separators fromLocale(const QLocale& locale);
+    // The first character of a date format that is neither a letter, a blank, a quote nor an
+    // invisible format character; "/" where it has none.
+    static QString dateSeparatorOf(const QString& shortFormat);
 };

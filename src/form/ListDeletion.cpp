@@ -36,9 +36,10 @@ void TForm1::connectListDeletion()
         {viewfull, &TForm1::viewfullKeyDown},   {filtsource, &TForm1::filtsourceKeyDown},
         {filtcomm, &TForm1::filtcommKeyDown},
     };
-    for (const auto& [box, handler] : boxes) {
+    for (const auto& [box, keyDown] : boxes) {
+        // An init-capture: clang 14 cannot capture a structured binding by name.
         connect(box, &ListHolder::keyDown, this,
-                [this, handler](int key, Qt::KeyboardModifiers modifiers) {
+                [this, handler = keyDown](int key, Qt::KeyboardModifiers modifiers) {
                     guarded([&] { (this->*handler)(key, modifiers); });
                 });
     }

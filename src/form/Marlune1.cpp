@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 TForm1* Form1 = nullptr;
@@ -92,6 +93,19 @@ void TForm1::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_shown)
         FormResize();
+}
+
+// The window has no maximise button, but some window managers (openbox) offer maximising all
+// the same, from the caption bar or by a double click on it: the window takes it back.
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & Qt::WindowMaximized)
+                setWindowState(windowState() & ~Qt::WindowMaximized);
+        });
+    }
 }
 
 void TForm1::FormCreate()

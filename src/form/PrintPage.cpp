@@ -15,8 +15,9 @@ void TForm1::connectPrintPage()
         {R1, &TForm1::R1Click}, {R2, &TForm1::R2Click}, {R3, &TForm1::R3Click},
         {R4, &TForm1::R4Click}, {R5, &TForm1::R5Click}, {R6, &TForm1::R6Click},
     };
-    for (const auto& [button, handler] : views) {
-        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+    for (const auto& [button, click] : views) {
+        // An init-capture: clang 14 cannot capture a structured binding by name.
+        connect(button, &QRadioButton::toggled, this, [this, handler = click](bool checked) {
             if (checked)
                 run(handler)();
         });

@@ -6,9 +6,25 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <cstdio>
+
+namespace {
+
+// Runs a modal dialog and gives the activation back to the window that had it. Without a
+// window manager nobody does, and that window then takes typed keys but cannot move its focus:
+// Tab does nothing and the next click counts as a return to the window.
+void execModal(QDialog& dialog)
+{
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    dialog.exec();
+    if (before && before->isVisible())
+        before->activateWindow();
+}
+
+} // namespace
 
 QtServices::QtServices() : m_separators(Separators::fromLocale(QLocale::system())) {}
 
@@ -26,7 +42,7 @@ void QtServices::showBox(QMessageBox::Icon icon, QWidget* parent, const QString&
 {
     if (!m_boxesToStandardError) {
         QMessageBox box(icon, QStringLiteral("Quorvale"), text, QMessageBox::Ok, parent);
-        box.exec();
+        execModal(box);
         // A box closed by the shut-down may not have been read.
         if (!m_boxesToStandardError)
             return;
@@ -69,7 +85,7 @@ void QtServices::previewChart(QWidget* owner, ChartView* chart)
             QPainter painter(target);
             chart->renderOnPage(painter, QRect(0, 0, target->width(), target->height()));
         });
-    preview.exec();
+    execModal(preview);
     chart->update();
 }
 

@@ -17,12 +17,9 @@ void ColourButton::setColor(const QColor& color)
     update();
 }
 
+// A disabled button keeps its colour; the style greys its caption.
 QColor ColourButton::faceColor() const
 {
-    if (!isEnabled()) {
-        const int grey = qGray(m_color.rgb());
-        return QColor(grey, grey, grey);
-    }
     return isDown() || isChecked() ? m_color.darker(115) : m_color;
 }
 

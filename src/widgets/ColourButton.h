@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QPushButton>
 
-// A push button whose face is painted in its own colour, whatever the style; grey when disabled.
+// A push button whose face is painted in its own colour, whatever the style, enabled or not; a
+// disabled one has a greyed caption.
 class ColourButton : public QPushButton
 {
     Q_OBJECT

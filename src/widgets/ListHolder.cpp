@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QWheelEvent>
 #include <algorithm>
 
 // The drop-down list's rows, read from the holder's one copy of its lines.
@@ -101,7 +102,15 @@ ListHolder::ListHolder(QWidget* parent) : QComboBox(parent), m_model(new LineMod
     // While the drop-down list is open its keys go to the list, not to the box.
     view()->installEventFilter(this);
     setCurrentIndex(-1);
+    // QComboBox selects and activates the line that equals the typed text when editing
+    // finishes (Return, or the focus leaving): typing a line's text is no pick.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, [this] { emit picked(); });
+    // An open drop-down list keeps its size when lines come or go; laying it out again fits it
+    // to the lines it now holds.
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ListHolder::fitOpenList);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ListHolder::fitOpenList);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ListHolder::fitOpenList);
 }
 
 void ListHolder::setSorted(bool sorted)
@@ -193,6 +202,22 @@ bool ListHolder::eventFilter(QObject* watched, QEvent* event)
         emit keyDown(key->key(), key->modifiers());
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void ListHolder::fitOpenList()
+{
+    if (!view()->isVisible())
+        return;
+    if (count() == 0)
+        hidePopup();
+    else
+        showPopup();
+}
+
+void ListHolder::wheelEvent(QWheelEvent* event)
+{
+    // The wheel over the closed box would select and activate the next line.
+    event->ignore();
 }
 
 void ListHolder::keyPressEvent(QKeyEvent* event)

@@ -48,11 +48,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class EditTextKeeper;
     class LineModel;
+    void fitOpenList();
     int sortedPosition(const QString& line) const;
 
     LineModel* m_model;

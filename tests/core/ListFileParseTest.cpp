@@ -1,6 +1,7 @@
 #include "ListFile.h"
 
 #include "QtPrinters.h"
+#include "TimeBudget.h"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,7 @@ TEST(ListFileRoundTrip, HundredThousandLinesTakeWellUnderASecond)
     EXPECT_EQ(fromUtf8.last(), QStringLiteral("0047.50 05/03/2014  BOOKCASE  BATHROOM 99999"));
     EXPECT_EQ(fromCp1252.last(), QStringLiteral("0047.50 05/03/2014  BOOKCASE  BATHROOM 99999é"));
     EXPECT_EQ(ListFile::parse(written), fromUtf8);
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    EXPECT_LT(elapsed, std::chrono::seconds(1) * TimeBudgetScale);
 }
 
 } // namespace

@@ -63,6 +63,8 @@ TEST(Separators, FromLocale)
         {"Swedish", QLocale(QLocale::Swedish, QLocale::Sweden), ",", "\u00A0", "-"},
         // "d MMM yyyy": a blank between the parts is no date separator.
         {"C", QLocale::c(), ".", ",", "/"},
+        // "d\u200F/M\u200F/yyyy": the right-to-left mark before each "/" is no separator.
+        {"EgyptianArabic", QLocale(QLocale::Arabic, QLocale::Egypt), "\u066B", "\u066C", "/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +72,27 @@ TEST(Separators, FromLocale)
         EXPECT_EQ(s.decimal, c.decimal);
         EXPECT_EQ(s.thousands, c.thousands);
         EXPECT_EQ(s.date, c.date);
+    }
+}
+
+TEST(Separators, DateSeparatorSkipsInvisibleFormatCharacters)
+{
+    const struct
+    {
+        const char* name;
+        QString format;
+        QString date;
+    } cases[] = {
+        {"RightToLeftMarks", "d\u200F/M\u200F/yyyy", "/"},
+        {"ArabicLetterMarks", "dd\u061C-MM\u061C-yyyy", "-"},
+        {"OnlyFormatCharacters", "dd\u200EMM\u200Eyyyy", "/"},
+        {"ZeroWidthJoinerBeforeAFullStop", "dd\u200D.MM.yyyy", "."},
+        {"FormatCharacterOutsideTheFirstPlane", "dd\U000E0001.MM.yyyy", "."},
+        {"QuotedLettersAndBlanks", "dd 'de' MM-yyyy", "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Separators::dateSeparatorOf(c.format), c.date);
     }
 }
 

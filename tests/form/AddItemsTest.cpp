@@ -165,6 +165,11 @@ struct RefusedCase
     QStringList locationSuggestions;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class RefusedEntries : public AddItems, public testing::WithParamInterface<RefusedCase>
 {
 };
@@ -352,6 +357,11 @@ struct TypedCase
     const char* typed; // Latin-1
     const char* shown;
 };
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TypedNames : public AddItems, public testing::WithParamInterface<TypedCase>
 {

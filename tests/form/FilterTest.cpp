@@ -237,6 +237,40 @@ TEST_F(Filters, ArrowKeyOnTheClosedBoxPicksAndTheSameLineCanBePickedAgain)
     EXPECT_EQ(box->selectedIndex(), -1);
 }
 
+TEST_F(Filters, TypedLineRunsNoFilterOnReturnOrLeavingAndSelectsNothing)
+{
+    const QStringList items = {entry("0003.00", "05/03/2014", "CHAIR"),
+                               entry("0010.00", "06/03/2014", "TABLE")};
+    startWith(items);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    find<Notebook>("tabber")->setActivePage(QStringLiteral("Filter Item"));
+    find<Memo>("display")->setLines({"UNSAVED EDIT"});
+    services.sounds.clear();
+
+    auto* box = find<ListHolder>("filtsource");
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, items[0]);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->hasFocus());
+
+    EXPECT_EQ(box->currentText(), items[0]);
+    EXPECT_EQ(box->selectedIndex(), -1);
+    EXPECT_TRUE(services.sounds.isEmpty());
+    EXPECT_EQ(memo("secret2"), QStringList());
+    EXPECT_EQ(text("srcitems"), "00");
+    EXPECT_EQ(memo("display"), QStringList{"UNSAVED EDIT"});
+
+    // With nothing selected the Delete key removes no line.
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->lines(), items);
+}
+
 TEST_F(Filters, ItemFilterFillsThePrintPageAndTheAmountLineStaysWhileItsViewIsChosen)
 {
     const QStringList items = {entry("0047.50", "05/03/2014", "BOOKCASE"),

@@ -1,10 +1,12 @@
 #include "FormFixture.h"
 
 #include "OutlinedLabel.h"
+#include "Wait.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -94,6 +96,32 @@ TEST_F(Layout, ResizingKeepsTopEdgesAndSizes)
         EXPECT_EQ(now.top(), before[i].top()) << names[i];
         EXPECT_EQ(now.size(), before[i].size()) << names[i];
     }
+}
+
+// Some window managers (openbox) offer maximising from the caption bar whatever the window asks
+// for; the window takes it back and keeps its size. Its border still resizes it.
+TEST_F(Layout, WindowCannotBeMaximisedButCanBeResized)
+{
+    start();
+    showWithOuterWidth(974);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QRect normal = form->geometry();
+
+    // What the window manager's maximise button does.
+    form->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    EXPECT_TRUE(waitUntil([&] {
+        return !form->isMaximized() &&
+               !(form->windowHandle()->windowStates() & Qt::WindowMaximized);
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->geometry().size(), normal.size());
+
+    form->showMinimized();
+    EXPECT_TRUE(waitUntil([&] { return form->isMinimized(); })) << "minimising stays";
+    form->showNormal();
+    resizeToOuterWidth(1100);
+    EXPECT_EQ(left("title"), 1100 / 2 - find<QWidget>("title")->width() / 2);
 }
 
 TEST_F(Layout, ChartHeadingFitsItsStoredWidth)

@@ -107,6 +107,26 @@ TEST_F(ListDeletion, DeleteRemovesTheHighlightedLineFromThatListOnly)
                                                "0003.00 05/03/2014  TABLE\r\n"));
 }
 
+TEST_F(ListDeletion, OpenListFitsItsLinesAfterADelete)
+{
+    ListHolder* full = box("viewfull");
+    showPageOf(full);
+    pointAt(full, 1);
+    QWidget* openList = full->view()->window();
+    const int heightBefore = openList->height();
+    press(full, Qt::Key_Delete);
+    ASSERT_EQ(full->lineCount(), 2);
+    ASSERT_TRUE(full->view()->isVisible()) << "the list stays open";
+    const int heightAfter = openList->height();
+    EXPECT_LT(heightAfter, heightBefore);
+
+    // As high as the list opened anew with the two lines left.
+    closeDropDown(full);
+    ASSERT_TRUE(ListInput::openDropDown(full));
+    EXPECT_EQ(heightAfter, full->view()->window()->height());
+    closeDropDown(full);
+}
+
 TEST_F(ListDeletion, FullListLineLeavesTheItemAndLocationLines)
 {
     ListHolder* full = box("viewfull");

@@ -107,8 +107,12 @@ TEST_F(PageChanges, EveryTabClickSetsItsCaption)
         clickTab(i);
         EXPECT_EQ(tabber()->currentIndex(), i);
         EXPECT_EQ(form->windowTitle(), QString::fromLatin1(captions[i]));
-        EXPECT_EQ(services.sounds, i == 0 ? QVector<int>() : QVector<int>{0})
-            << "the Main tab is already shown: no change, no sound";
+        // Not compared with an empty QVector: Qt 6.4's operator== hands a null pointer to
+        // memcmp when one empty list has storage and the other none.
+        if (i == 0)
+            EXPECT_TRUE(services.sounds.isEmpty()) << "the Main tab is already shown: no sound";
+        else
+            EXPECT_EQ(services.sounds, QVector<int>{0});
         EXPECT_EQ(form->chartseen, i >= 5) << "set by the Chart tab, never cleared";
     }
 }

@@ -201,6 +201,17 @@ TEST_F(PrintPage, EachViewShowsItsListAndSetsTheButtons)
     }
 }
 
+TEST_F(PrintPage, EveryCaptionOfPrintFitsItsButton)
+{
+    startOnPrintPage();
+    auto* printme = find<ColourButton>("printme");
+    for (const char* name : {"R1", "R2", "R3", "R4", "R5", "R6"}) {
+        choose(name);
+        SCOPED_TRACE(printme->text().toStdString());
+        EXPECT_LE(printme->sizeHint().width(), printme->width());
+    }
+}
+
 TEST_F(PrintPage, ChoosingTheCheckedViewAgainDoesNothing)
 {
     startOnPrintPage();

@@ -4,6 +4,7 @@
 #include "ListInput.h"
 #include "Memo.h"
 #include "Notebook.h"
+#include "TimeBudget.h"
 
 #include <QElapsedTimer>
 #include <QTabBar>
@@ -38,22 +39,23 @@ TEST_F(Scale, HundredThousandEntriesLoadSumFilterAndSaveInSeconds)
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    EXPECT_LT(timer.elapsed(), 10000) << "start-up and the first total";
+    EXPECT_LT(timer.elapsed(), 10000 * TimeBudgetScale) << "start-up and the first total";
     EXPECT_EQ(find<QLabel>("grand")->text(), QStringLiteral("125,000.00"));
 
     timer.restart();
     QTabBar* bar = find<Notebook>("tabber")->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
-    EXPECT_LT(timer.elapsed(), 10000) << "a tab click sums the full list again";
+    EXPECT_LT(timer.elapsed(), 10000 * TimeBudgetScale) << "a tab click sums the full list again";
 
     timer.restart();
     ASSERT_TRUE(ListInput::pickLine(find<ListHolder>("filtsource"), 0));
-    EXPECT_LT(timer.elapsed(), 15000) << "an item filter over the whole item list";
+    EXPECT_LT(timer.elapsed(), 15000 * TimeBudgetScale)
+        << "an item filter over the whole item list";
     EXPECT_EQ(find<Memo>("secret2")->lineCount(), Lines / 2);
 
     timer.restart();
     stop();
-    EXPECT_LT(timer.elapsed(), 10000) << "shut-down writes the five lists";
+    EXPECT_LT(timer.elapsed(), 10000 * TimeBudgetScale) << "shut-down writes the five lists";
     EXPECT_EQ(dir.read("qorv.zxn"), listOf("BED  HALL"));
 }
 

@@ -1,5 +1,6 @@
 #include "ShutdownSignals.h"
 #include "FolderLock.h"
+#include "TimeBudget.h"
 #include "WorkDir.h"
 
 #include <QDir>
@@ -75,14 +76,18 @@ public:
         return !m_process.waitForFinished(0) && m_process.state() != QProcess::NotRunning;
     }
     // Waits for the end; the time since the last signal, or -1 when it does not end.
-    qint64 finish(int timeoutMs = 10000)
+    qint64 finish(int timeoutMs = 10000 * TimeBudgetScale)
     {
         if (!m_process.waitForFinished(timeoutMs))
             return -1;
         return m_signalled.isValid() ? m_signalled.elapsed() : 0;
     }
     int exitCode() const { return m_process.exitCode(); }
-    bool endedNormally() const { return m_process.exitStatus() == QProcess::NormalExit; }
+    // Exit code 0 as well: under the sanitizers a report at exit shows only there.
+    bool endedNormally() const
+    {
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
     QString standardError() { return QString::fromUtf8(m_process.readAllStandardError()); }
 
 private:

@@ -13,6 +13,11 @@ struct ColourCase
     QColor shadow;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BevelFrameColours : public testing::TestWithParam<ColourCase>
 {
 };

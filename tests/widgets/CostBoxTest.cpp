@@ -1,10 +1,12 @@
 #include "CostBox.h"
+#include "QtServices.h"
 #include "Wait.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,11 @@ struct TypingCase
     int caretAfter;
     int beeps;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CostBoxTyping : public testing::TestWithParam<TypingCase>
 {
@@ -182,6 +189,42 @@ TEST_F(CostBoxFocus, EscapePutsBackTheTextFromWhenTheUserMovedIn)
     QCoreApplication::processEvents();
     EXPECT_TRUE(other->hasFocus());
     EXPECT_EQ(refusals.count(), 1);
+}
+
+// With the real error box: once it is closed, Tab leaves the box again and the next click into
+// it counts as moving in, so Escape goes back to the cost typed after the refusal.
+TEST_F(CostBoxFocus, EscapeAfterTheErrorBoxPutsBackTheCostFromTheLastMoveIn)
+{
+    QtServices services;
+    QObject::connect(box, &CostBox::costRefused, &window, [&](const QString& message) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* errorBox = QApplication::activeModalWidget())
+                QTest::keyClick(errorBox, Qt::Key_Return);
+        });
+        services.showError(&window, message);
+    });
+    // The keys reach the window's focus widget, as the display server delivers them.
+    const auto press = [&](const char* keys) { type(window.focusWidget(), keys); };
+    const auto key = [&](Qt::Key k) { QTest::keyClick(window.focusWidget(), k); };
+
+    press("123456");
+    key(Qt::Key_End);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(waitUntil([&] { return refusals.count() == 1; }));
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return window.isActiveWindow(); }, 1000));
+
+    press("7");
+    key(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(other->hasFocus());
+    QTest::mouseClick(box, Qt::LeftButton);
+    press("55");
+    key(Qt::Key_End);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(box->text(), QStringLiteral("1234.57"));
 }
 
 TEST_F(CostBoxFocus, UnchangedOrCompleteBoxIsLeftFreely)

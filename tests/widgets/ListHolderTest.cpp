@@ -1,7 +1,14 @@
 #include "ListHolder.h"
+#include "ListInput.h"
+#include "TimeBudget.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +94,128 @@ TEST(ListHolder, SwitchingSortingOnAgainSortsAndKeepsTheSelectedIndex)
     EXPECT_EQ(box.selectedIndex(), 2);
 }
 
+// A list holder and a second box to move the focus to, in an active window.
+struct PickWindow
+{
+    PickWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        box->setLines({"0003.00 05/03/2014  CHAIR", "0010.00 06/03/2014  TABLE"});
+        window.show();
+        window.activateWindow();
+        box->setFocus(Qt::TabFocusReason);
+    }
+    QWidget window;
+    ListHolder* box = new ListHolder;
+    QLineEdit* other = new QLineEdit;
+};
+
+struct PickCase
+{
+    const char* name;
+    std::function<void(PickWindow&)> act;
+    int picks;
+    int selectedAfter;
+};
+
+void PrintTo(const PickCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ListHolderPicks : public testing::TestWithParam<PickCase>
+{
+};
+
+// Only a choice in the drop-down list or an arrow key is a pick; typing a line's text, Return,
+// leaving the box or the wheel over it choose nothing and leave no line selected.
+TEST_P(ListHolderPicks, OnlyAChoiceInTheListOrAnArrowKey)
+{
+    const PickCase& c = GetParam();
+    PickWindow w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    ASSERT_TRUE(w.box->hasFocus());
+    QSignalSpy picks(w.box, &ListHolder::picked);
+    c.act(w);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picks.count(), c.picks);
+    EXPECT_EQ(w.box->selectedIndex(), c.selectedAfter);
+}
+
+void typeLine(PickWindow& w)
+{
+    QTest::keyClicks(w.box, "0010.00 06/03/2014  TABLE");
+}
+
+void wheel(QWidget* target, int delta)
+{
+    const QPointF at = QRectF(target->rect()).center();
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+const PickCase pickCases[] = {
+    {"TypedLineThenReturn",
+     [](PickWindow& w) {
+         typeLine(w);
+         QTest::keyClick(w.box, Qt::Key_Return);
+     },
+     0, -1},
+    {"TypedLineThenEnter",
+     [](PickWindow& w) {
+         typeLine(w);
+         QTest::keyClick(w.box, Qt::Key_Enter);
+     },
+     0, -1},
+    {"TypedLineThenTab",
+     [](PickWindow& w) {
+         typeLine(w);
+         QTest::keyClick(w.box, Qt::Key_Tab);
+     },
+     0, -1},
+    {"TypedLineThenClickElsewhere",
+     [](PickWindow& w) {
+         typeLine(w);
+         QTest::mouseClick(w.other, Qt::LeftButton);
+     },
+     0, -1},
+    {"WheelOverTheClosedBox", [](PickWindow& w) { wheel(w.box, -120); }, 0, -1},
+    {"DownArrow", [](PickWindow& w) { QTest::keyClick(w.box, Qt::Key_Down); }, 1, 0},
+    {"ClickOnALineOfTheOpenList", [](PickWindow& w) { ASSERT_TRUE(ListInput::pickLine(w.box, 1)); },
+     1, 1},
+    {"ReturnOnAMarkedLineOfTheOpenList",
+     [](PickWindow& w) {
+         ASSERT_TRUE(ListInput::openDropDown(w.box));
+         QTest::keyClick(w.box->view(), Qt::Key_Down);
+         QTest::keyClick(w.box->view(), Qt::Key_Return);
+     },
+     1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListHolderPicks, testing::ValuesIn(pickCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListHolder, OpenListFollowsItsLinesAndClosesWhenTheLastGoes)
+{
+    PickWindow w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    ASSERT_TRUE(ListInput::openDropDown(w.box));
+    QWidget* openList = w.box->view()->window();
+    const int twoLines = openList->height();
+    w.box->addLine("0001.00 07/03/2014  BED");
+    const int threeLines = openList->height();
+    EXPECT_GT(threeLines, twoLines);
+    w.box->deleteLine(0);
+    EXPECT_EQ(openList->height(), twoLines);
+    w.box->deleteLine(0);
+    EXPECT_LT(openList->height(), twoLines);
+    w.box->deleteLine(0);
+    EXPECT_TRUE(waitUntil([&] { return !w.box->view()->isVisible(); }));
+}
+
 TEST(ListHolder, HundredThousandLinesLoadAndSortAtOnce)
 {
     QStringList lines;
@@ -98,7 +227,7 @@ TEST(ListHolder, HundredThousandLinesLoadAndSortAtOnce)
     timer.start();
     box.setLines(lines);
     box.addLine("ITEM 050000x");
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(timer.elapsed(), 2000 * TimeBudgetScale);
     EXPECT_EQ(box.lineCount(), 100001);
     EXPECT_EQ(box.line(0), QStringLiteral("ITEM 000001"));
 }

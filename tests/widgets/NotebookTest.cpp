@@ -3,6 +3,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -71,7 +72,8 @@ TEST_F(NotebookEvents, ArrowKeysOnTheStripSwitchAndWrapAtBothEnds)
         {Qt::Key_Left, 0, 3},  {Qt::Key_Up, 2, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        const std::unique_ptr<char[]> keyName(QTest::toString(c.key));
+        SCOPED_TRACE(keyName.get());
         notebook.setCurrentIndex(c.from);
         events.clear();
         QTest::keyClick(notebook.tabBar(), c.key);

@@ -44,6 +44,11 @@ struct EffectCase
     QMargins blackBeyondFont; // how far the black ink reaches past the caption's ink
 };
 
+void PrintTo(const EffectCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // A shadow alone lies behind the caption, so up and left it may be hidden further in.
 bool onlyBehind(const EffectCase& c)
 {

@@ -482,7 +482,8 @@ int main(int argc, char** argv)
     if (const Size* a = sizeOf(100000), *b = sizeOf(1000000); a && b) {
         QStringList grown;
         for (const Row& row : rows) {
-            if (figure(*b, row.key) > 12 * figure(*a, row.key))
+            // Qt's own row is a yardstick, not a figure of the program.
+            if (row.key != u"plain_set" && figure(*b, row.key) > 12 * figure(*a, row.key))
                 grown << row.label;
         }
         for (const char* key : {"hwm_startup", "hwm_r1"}) {

@@ -50,6 +50,8 @@ LineStore LineStore::fromText(QString text, QChar separator)
     const auto* const chars = reinterpret_cast<const char16_t*>(text.constData());
     constexpr qsizetype blockSize = 64;
     char block[blockSize];
+    // About one line to forty characters, as in the lists; more only cost a reallocation.
+    store.m_entries.reserve(n / 40 + 1);
     qsizetype used = 0;
     qsizetype start = 0;
     while (start < n) {

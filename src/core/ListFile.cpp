@@ -10,9 +10,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -97,6 +101,15 @@ QString decodeLine(const unsigned char* bytes, qsizetype size)
     }
     text.truncate(out - begin);
     return text;
+}
+
+bool fitsLatin1(const QString& line)
+{
+    const auto* chars = line.utf16();
+    char16_t any = 0;
+    for (qsizetype i = 0, n = line.size(); i < n; ++i)
+        any |= chars[i];
+    return any <= 0xFF;
 }
 
 bool breaksALine(QChar c)
@@ -217,64 +230,170 @@ namespace ListFile {
 
 QStringList parse(QByteArrayView bytes)
 {
+    return parseLines(bytes.toByteArray()).toList();
+}
+
+// The lines are cut and decoded where they stand: a line of ASCII, as nearly every line is,
+// stays in the file's bytes as it was read; any other line that fits Latin-1 is written back
+// over its own bytes, which are never fewer than its characters.
+LineStore parseLines(QByteArray bytes)
+{
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
-        bytes = bytes.first(nul);
+        bytes.truncate(nul);
     // A byte-order mark is no part of the first line: it would stand in the cost columns.
-    if (bytes.startsWith(Utf8ByteOrderMark))
-        bytes = bytes.sliced(Utf8ByteOrderMark.size());
+    const qsizetype first = bytes.startsWith(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0;
 
-    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned char c = data[i];
-        if (c != '\r' && c != '\n')
+    auto* const data = reinterpret_cast<unsigned char*>(bytes.data());
+    LineStore::Builder lines(std::move(bytes));
+    lines.reserve(n / 40 + 1);
+    const auto addLine = [&](qsizetype start, qsizetype end, bool ascii) {
+        if (ascii) {
+            lines.addNarrow(start, end - start);
+            return;
+        }
+        QString line = decodeLine(data + start, end - start);
+        if (!fitsLatin1(line)) {
+            lines.addWide(std::move(line));
+            return;
+        }
+        const auto* chars = line.utf16();
+        for (qsizetype i = 0, length = line.size(); i < length; ++i)
+            data[start + i] = static_cast<unsigned char>(chars[i]);
+        lines.addNarrow(start, line.size());
+    };
+
+    qsizetype start = first;
+    bool high = false; // the line so far holds a byte past ASCII
+    qsizetype i = first;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: where the line ends are, and which bytes are past ASCII.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; n - i >= 16; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        unsigned ends = unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+        const unsigned highs = unsigned(_mm_movemask_epi8(chunk));
+        while (ends) {
+            const int bit = __builtin_ctz(ends);
+            ends &= ends - 1;
+            const qsizetype at = i + bit;
+            if (at < start) // the LF of a CR LF
+                continue;
+            const int from = int(std::max<qsizetype>(start - i, 0));
+            high = high || (highs & ((1u << bit) - 1) & ~((1u << from) - 1)) != 0;
+            addLine(start, at, !high);
+            high = false;
+            start = data[at] == '\r' && at + 1 < n && data[at + 1] == '\n' ? at + 2 : at + 1;
+        }
+        const qsizetype from = std::max<qsizetype>(start - i, 0);
+        if (from < 16)
+            high = high || (highs >> from) != 0;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (i < start) // the LF of a CR LF
             continue;
-        lines.append(decodeLine(data + start, i - start));
+        const unsigned char c = data[i];
+        if (c != '\r' && c != '\n') {
+            high = high || c >= 0x80;
+            continue;
+        }
+        addLine(start, i, !high);
+        high = false;
         if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(decodeLine(data + start, n - start));
-    return lines;
+        addLine(start, n, !high);
+    return lines.take();
 }
 
 QByteArray serialize(const QStringList& lines)
 {
+    return serializeLines(LineStore::fromList(lines));
+}
+
+QByteArray serializeLines(const LineStore& lines)
+{
     QByteArray bytes;
-    qsizetype estimate = Utf8ByteOrderMark.size();
-    for (const QString& line : lines)
-        estimate += line.size() + 2;
-    bytes.reserve(estimate);
+    bytes.reserve(Utf8ByteOrderMark.size() + lines.characters() + 2 * lines.size());
     // Reading drops one leading mark, so a first line that begins with one gets one more.
-    if (!lines.isEmpty() && lines.first().startsWith(QChar(ByteOrderMark)))
+    const LineStore::Line first = lines.line(0);
+    if (first.wide && first.chars.startsWith(QChar(ByteOrderMark)))
         bytes.append(Utf8ByteOrderMark);
-    for (const QString& line : lines) {
-        if (std::any_of(line.cbegin(), line.cend(), breaksALine))
-            bytes.append(writable(line).toUtf8());
-        else
-            bytes.append(line.toUtf8());
+    for (qsizetype i = 0, n = lines.size(); i < n; ++i) {
+        const LineStore::Line line = lines.line(i);
+        if (line.wide) {
+            if (std::any_of(line.chars.cbegin(), line.chars.cend(), breaksALine))
+                bytes.append(writable(line.chars.toString()).toUtf8());
+            else
+                bytes.append(line.chars.toUtf8());
+        } else {
+            const auto* const text = reinterpret_cast<const unsigned char*>(line.narrow.data());
+            const qsizetype length = line.narrow.size();
+            unsigned char any = 0;
+            bool breaks = false;
+            for (qsizetype k = 0; k < length; ++k) {
+                any |= text[k];
+                breaks = breaks || text[k] == '\r' || text[k] == '\n' || text[k] == '\0';
+            }
+            if (breaks) {
+                bytes.append(writable(line.toString()).toUtf8());
+            } else if (any < 0x80) {
+                bytes.append(line.narrow.data(), length);
+            } else {
+                const qsizetype at = bytes.size();
+                bytes.resize(at + 2 * length);
+                char* const begin = bytes.data() + at;
+                char* out = begin;
+                for (qsizetype k = 0; k < length; ++k) {
+                    if (text[k] < 0x80) {
+                        *out++ = char(text[k]);
+                    } else {
+                        *out++ = char(0xC0 | (text[k] >> 6));
+                        *out++ = char(0x80 | (text[k] & 0x3F));
+                    }
+                }
+                bytes.truncate(at + (out - begin));
+            }
+        }
         bytes.append("\r\n", 2);
     }
     return bytes;
 }
 
-QStringList read(const QString& fileName)
+namespace {
+
+QByteArray readAll(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw PlatformError(QStringLiteral("Cannot open file %1").arg(fileName));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw PlatformError(QStringLiteral("Cannot open file %1").arg(fileName));
-    return parse(bytes);
+    return bytes;
 }
 
-void writeBytes(const QString& fileName, const QByteArray& bytes)
+} // namespace
+
+QStringList read(const QString& fileName)
 {
+    return parse(readAll(fileName));
+}
+
+LineStore readLines(const QString& fileName)
+{
+    return parseLines(readAll(fileName));
+}
+
+void writeBytes(const QString& fileName, const QByteArray& bytes, Durability durability)
+{
+    const bool synced = durability == Durability::Synced;
     const QFileInfo target(resolvedTarget(fileName));
     const QByteArray targetPath = QFile::encodeName(target.filePath());
     if (existsUnwritable(targetPath))
@@ -288,7 +407,7 @@ void writeBytes(const QString& fileName, const QByteArray& bytes)
     if (::stat(targetPath.constData(), &former) == 0)
         (void)::fchmod(fd, former.st_mode & 07777);
 
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && (!synced || ::fsync(fd) == 0);
     if (::close(fd) != 0 || !written) {
         ::unlink(temporary.constData());
         streamWriteError();
@@ -297,7 +416,8 @@ void writeBytes(const QString& fileName, const QByteArray& bytes)
         ::unlink(temporary.constData());
         cannotCreate(fileName);
     }
-    syncFolder(target.absolutePath());
+    if (synced)
+        syncFolder(target.absolutePath());
 }
 
 void removeLeftovers(const QStringList& fileNames)

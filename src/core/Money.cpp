@@ -2,10 +2,12 @@
 
 #include "PlatformError.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -60,9 +62,83 @@ QString grouped(quint64 value, int minDigits, const QString& separator)
     return out;
 }
 
+// A plain cost (blanks, digits, at most one point with at most four digits after it, blanks)
+// in ten-thousandths. For such a text the accumulation step in extended precision gives exactly
+// the total plus this integer (its rounding error is far below one half), so the sum needs no
+// floating point; anything else goes the platform's way.
+std::optional<Amount> plainCost(const char* text, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && text[i] == ' ')
+        ++i;
+    Amount whole = 0;
+    int digits = 0;
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+        whole = whole * 10 + (text[i] - '0');
+    Amount fraction = 0;
+    int decimals = 0;
+    if (i < n && text[i] == '.') {
+        for (++i; i < n && text[i] >= '0' && text[i] <= '9'; ++i, ++decimals) {
+            if (decimals == 4)
+                return std::nullopt;
+            fraction = fraction * 10 + (text[i] - '0');
+        }
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    // Seven characters hold at most seven digits, so nothing here overflows.
+    if (i != n || digits + decimals == 0)
+        return std::nullopt;
+    static constexpr Amount scale[] = {10000, 1000, 100, 10, 1};
+    return whole * 10000 + fraction * scale[decimals];
+}
+
 } // namespace
 
 namespace Money {
+
+Amount addLineCost(Amount total, const LineStore::Line& line)
+{
+    constexpr qsizetype costLength = 7;
+    const qsizetype n = std::min(line.size(), costLength);
+    char copy[costLength];
+    const char* text = copy;
+    if (line.wide) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = line.chars[i].unicode();
+            copy[i] = c < 0x80 ? char(c) : '\x80'; // past ASCII: no plain cost
+        }
+    } else {
+        text = line.narrow.data();
+    }
+    std::optional<Amount> cost;
+    // The cost box's own form, four digits, the point and two digits, comes first.
+    const auto digit = [text](int i) { return unsigned(uchar(text[i]) - '0'); };
+    if (n == costLength && text[4] == '.' && digit(0) < 10 && digit(1) < 10 && digit(2) < 10 &&
+        digit(3) < 10 && digit(5) < 10 && digit(6) < 10) {
+        cost = Amount(((digit(0) * 10 + digit(1)) * 10 + digit(2)) * 10 + digit(3)) * 10000 +
+               Amount(digit(5) * 10 + digit(6)) * 100;
+    } else {
+        cost = plainCost(text, n);
+    }
+    Amount sum;
+    if (cost && !__builtin_add_overflow(total, *cost, &sum))
+        return sum;
+    return accumulate(total, readCost(line.toString().left(costLength)));
+}
+
+CostSum addCosts(const LineStore& lines, Amount total)
+{
+    CostSum sum;
+    sum.total = total;
+    try {
+        for (const qsizetype n = lines.size(); sum.lines < n; ++sum.lines)
+            sum.total = addLineCost(sum.total, lines.line(sum.lines));
+    } catch (const PlatformError& e) {
+        sum.failure = e;
+    }
+    return sum;
+}
 
 long double readCost(const QString& text)
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "LineStore.h"
+#include "PlatformError.h"
 #include "Separators.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // A total in ten-thousandths of the currency unit.
 using Amount = qint64;
@@ -19,6 +22,21 @@ long double readCost(const QString& text);
 // half going to the even integer. Fails with "Invalid floating point operation" when the
 // result does not fit a 64-bit total.
 Amount accumulate(Amount total, long double cost);
+
+// One accumulation step with the cost in characters 1 to 7 of a list line, read as readCost
+// reads it; fails as readCost and accumulate fail.
+Amount addLineCost(Amount total, const LineStore::Line& line);
+
+// Adds the costs of a list's lines onto `total`, from the first line on, as one accumulation
+// step each. A cost that fails ends the sum at its line: `total` then holds the lines before it,
+// `lines` says how many they are, and `failure` holds the error.
+struct CostSum
+{
+    Amount total = 0;
+    qsizetype lines = 0;
+    std::optional<PlatformError> failure;
+};
+CostSum addCosts(const LineStore& lines, Amount total);
 
 enum class Format {
     FourDigits, // "#,##0000.00"

@@ -19,4 +19,9 @@ qsizetype position(const QString& key, const QString& line)
     return line.indexOf(key, 0, Qt::CaseSensitive) + 1;
 }
 
+qsizetype findFrom(const LineStore& lines, const QString& key, qsizetype from)
+{
+    return lines.firstContaining(key, from);
+}
+
 } // namespace Search

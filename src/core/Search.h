@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineStore.h"
+
 #include <QString>
 
 // The search of the full list: the find text is upper-cased for the letters a to z alone, and
@@ -12,5 +14,8 @@ QString key(const QString& findText);
 // The 1-based position of the first occurrence of `key` in `line`, or 0. An empty key occurs
 // nowhere.
 qsizetype position(const QString& key, const QString& line);
+
+// The index of the first line from `from` on in which `key` occurs, or -1.
+qsizetype findFrom(const LineStore& lines, const QString& key, qsizetype from);
 
 } // namespace Search

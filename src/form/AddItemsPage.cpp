@@ -82,7 +82,7 @@ void TForm1::entererClick()
 {
     // A name is added when it is not there yet in exactly this form, capitals counting.
     const auto addSuggestion = [](const QString& name, ListHolder* suggestions) {
-        if (!name.isEmpty() && !suggestions->lines().contains(name))
+        if (!name.isEmpty() && !suggestions->contains(name))
             suggestions->addLine(name);
     };
     const auto AddItemSuggestion = [&] { addSuggestion(suppbox->text(), suppcombo); };

@@ -34,28 +34,23 @@ void TForm1::runFilter(const FilterSet& set)
     playSound(SecondSound);
     set.result->clearLines();
 
-    const QString selected = set.list->line(set.list->selectedIndex());
-    const int n = set.list->lineCount();
-    QString written;
-    for (int i = 0; i < n; ++i) {
-        const QString line = set.list->line(i);
-        if (Filter::matches(line, selected)) {
-            set.total = Money::accumulate(set.total, Money::readCost(EntryLine::costPart(line)));
-            set.result->appendLine(line);
-        }
-        // The amount stands after every scanned line, so a later failure leaves it as it was
-        // after the line above; writing the same text again would change nothing.
+    const Filter::Collection found =
+        Filter::collect(set.list->store(), set.list->line(set.list->selectedIndex()));
+    set.total = found.total;
+    set.result->setLines(found.lines);
+    // The amount is written after every scanned line, so it ends as the total of the lines
+    // walked; with none walked (an empty list, a failure at the first line) it is not written.
+    if (found.scanned > 0) {
         const QString amount = Money::format(set.total, Money::Format::FourDigits, m_separators);
-        if (i == 0 || amount != written) {
-            written = amount;
-            if (set.hiddenAmount)
-                set.hiddenAmount->setText(amount);
-            set.resultBox->setText(set.resultText + amount);
-        }
+        if (set.hiddenAmount)
+            set.hiddenAmount->setText(amount);
+        set.resultBox->setText(set.resultText + amount);
     }
+    if (found.failure)
+        throw *found.failure;
 
     set.list->setSelectedIndex(-1);
-    display->setLines(set.result->lines());
+    display->setStore(set.result->lineStore());
     display->appendLine(set.resultBox->text());
     // Runs the view's handler only when it was not chosen yet; it loads the display anew.
     set.view->setChecked(true);

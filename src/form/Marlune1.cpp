@@ -144,7 +144,7 @@ void TForm1::loadLists()
         const QString name = QString::fromLatin1(binding.fileName);
         const bool exists = QFileInfo::exists(name);
         try {
-            binding.holder->setLines(ListFile::read(name));
+            binding.holder->setStore(ListFile::readLines(name));
         } catch (const PlatformError& e) {
             binding.holder->clearLines();
             binding.writeBack = !exists;
@@ -162,7 +162,8 @@ void TForm1::FormDestroy()
     for (const ListFileBinding& binding : m_listFiles) {
         if (binding.writeBack) {
             guarded([&] {
-                ListFile::write(QString::fromLatin1(binding.fileName), binding.holder->lines());
+                ListFile::writeLines(QString::fromLatin1(binding.fileName),
+                                     binding.holder->store());
             });
         }
     }

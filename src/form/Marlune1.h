@@ -127,7 +127,7 @@ private:
     void connectLayout();
 
     // The steps that the six views of the Print page share.
-    void showInDisplay(QRadioButton* view, const QStringList& source);
+    void showInDisplay(QRadioButton* view, const LineStore& source);
     // Leaves no view of the Print page chosen when the search results were shown, and empties
     // the display then; R6's handler does not run.
     void uncheckSearchResultsView();

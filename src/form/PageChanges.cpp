@@ -1,6 +1,6 @@
 #include "Marlune1.h"
 
-#include "EntryLine.h"
+#include "Money.h"
 #include "WaveList.h"
 
 #include <iterator>
@@ -10,14 +10,18 @@ namespace {
 constexpr int ViewFullListPage = 2;
 constexpr int ChartPage = 5;
 
-// Adds up the costs of the full list onto `total`, handing the running total to `show` after
-// each line. A cost that does not read ends the sum at its line, the lines before it counted.
-template <typename Show> void addUpFullList(Amount& total, const QStringList& lines, Show show)
+// Adds up the costs of the full list onto `total`. The display that shows the running total
+// after each line ends up showing the last one, so `show` is handed only that: the total of
+// every line or, when a cost does not read, of the lines before it, whose failure then ends the
+// handler. An empty list, or a failure at the first line, shows nothing.
+template <typename Show> void addUpFullList(Amount& total, const LineStore& lines, Show show)
 {
-    for (const QString& line : lines) {
-        total = Money::accumulate(total, Money::readCost(EntryLine::costPart(line)));
+    const Money::CostSum sum = Money::addCosts(lines, total);
+    total = sum.total;
+    if (sum.lines > 0)
         show(total);
-    }
+    if (sum.failure)
+        throw *sum.failure;
 }
 
 } // namespace
@@ -36,7 +40,7 @@ void TForm1::FormShow()
     guarded([&] {
         things->move(Chart1->x() + 67, things->y());
         // Onto the zero that start-up left.
-        addUpFullList(grandsum, viewfull->lines(), [&](Amount total) {
+        addUpFullList(grandsum, viewfull->store(), [&](Amount total) {
             grand->setText(Money::format(total, Money::Format::FourDigits, m_separators));
         });
     });
@@ -69,7 +73,7 @@ void TForm1::tabberClick()
         uncheckSearchResultsView();
 
     grandsum = 0;
-    addUpFullList(grandsum, viewfull->lines(), [&](Amount total) {
+    addUpFullList(grandsum, viewfull->store(), [&](Amount total) {
         grand->setText(Money::format(total, Money::Format::Short, m_separators));
         Chart1->setVisible(true);
     });
@@ -80,7 +84,7 @@ void TForm1::viewfullClick()
     Label18->setText(viewfull->line(viewfull->selectedIndex()));
     playSound(SecondSound);
     grandsum = 0;
-    addUpFullList(grandsum, viewfull->lines(), [&](Amount total) {
+    addUpFullList(grandsum, viewfull->store(), [&](Amount total) {
         viewresult->setText(QStringLiteral("Grand Total For all Items is  ") +
                             Money::format(total, Money::Format::FourDigits, m_separators));
     });

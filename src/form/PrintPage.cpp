@@ -29,11 +29,11 @@ void TForm1::connectPrintPage()
             [this](QChar& key) { guarded([&] { displayKeyPress(key); }); });
 }
 
-void TForm1::showInDisplay(QRadioButton* view, const QStringList& source)
+void TForm1::showInDisplay(QRadioButton* view, const LineStore& source)
 {
     playSound(SecondSound);
     display->clearLines();
-    display->setLines(source);
+    display->setStore(source);
     printme->setText(QStringLiteral("Print ") + view->text());
     disp->setText(view->text() + QLatin1Char(' ') + QString::number(display->lineCount()) +
                   QStringLiteral(" Items"));
@@ -41,7 +41,7 @@ void TForm1::showInDisplay(QRadioButton* view, const QStringList& source)
 
 void TForm1::R1Click()
 {
-    showInDisplay(R1, viewfull->lines());
+    showInDisplay(R1, viewfull->store());
     display->setReadOnly(false);
     modify->setEnabled(true);
     chrtprn->setEnabled(false);
@@ -49,7 +49,7 @@ void TForm1::R1Click()
 
 void TForm1::R2Click()
 {
-    showInDisplay(R2, filtsource->lines());
+    showInDisplay(R2, filtsource->store());
     display->setReadOnly(false);
     modify->setEnabled(true);
     chrtprn->setEnabled(false);
@@ -57,7 +57,7 @@ void TForm1::R2Click()
 
 void TForm1::R3Click()
 {
-    showInDisplay(R3, filtcomm->lines());
+    showInDisplay(R3, filtcomm->store());
     display->setReadOnly(false);
     modify->setEnabled(true);
     chrtprn->setEnabled(false);
@@ -66,14 +66,14 @@ void TForm1::R3Click()
 void TForm1::R4Click()
 {
     modify->setEnabled(false);
-    showInDisplay(R4, secret2->lines());
+    showInDisplay(R4, secret2->lineStore());
     chrtprn->setEnabled(true);
 }
 
 void TForm1::R5Click()
 {
     modify->setEnabled(false);
-    showInDisplay(R5, secret->lines());
+    showInDisplay(R5, secret->lineStore());
     chrtprn->setEnabled(true);
     display->appendLine(commresult->text());
 }
@@ -81,7 +81,7 @@ void TForm1::R5Click()
 void TForm1::R6Click()
 {
     modify->setEnabled(false);
-    showInDisplay(R6, fixer->lines());
+    showInDisplay(R6, fixer->lineStore());
     chrtprn->setEnabled(false);
     // The hits shown are consumed: the next view of them shows only later ones.
     fixer->clearLines();
@@ -102,11 +102,11 @@ void TForm1::modifyClick()
 {
     playSound(FirstSound);
     if (R1->isChecked())
-        viewfull->setLines(display->lines());
+        viewfull->setStore(display->lineStore());
     if (R2->isChecked())
-        filtsource->setLines(display->lines());
+        filtsource->setStore(display->lineStore());
     if (R3->isChecked())
-        filtcomm->setLines(display->lines());
+        filtcomm->setStore(display->lineStore());
 }
 
 void TForm1::printmeClick()
@@ -120,7 +120,7 @@ void TForm1::printmeClick()
     // No view stays chosen, so Save Changes finds no list to replace until one is chosen again.
     hider->setChecked(true);
     const QString fileName = QStringLiteral("Print.txt");
-    ListFile::writeBytes(fileName, display->textBytes());
+    ListFile::writeBytes(fileName, display->textBytes(), ListFile::Durability::Unsynced);
     m_services.openTextEditor(QFileInfo(fileName).absoluteFilePath());
 }
 

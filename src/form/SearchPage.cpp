@@ -6,6 +6,8 @@
 #include "Services.h"
 #include "TextForms.h"
 
+#include <algorithm>
+
 void TForm1::connectSearch()
 {
     FindDialog1 = new FindDialog(this);
@@ -33,21 +35,22 @@ void TForm1::FindDialog1Find()
 
     viewfull->setEnabled(false);
     const QString key = Search::key(FindDialog1->findText());
-    while (searchpos < viewfull->lineCount()) {
-        const QString line = viewfull->line(searchpos);
-        ++searchpos;
-        if (Search::position(key, line) != 0) {
-            ++foundcount;
-            ShowFoundCount();
-            viewfull->setSelectedIndex(searchpos - 1);
-            playSound(SecondSound);
-            cash->setText(EntryLine::costPart(line));
-            showdate->setText(EntryLine::datePart(line));
-            shower->setText(EntryLine::textPart(line));
-            fixer->appendLine(line);
-            return;
-        }
+    // The walk examines each line from searchpos on, advancing it past every line examined.
+    const qsizetype hit = Search::findFrom(viewfull->store(), key, searchpos);
+    if (hit >= 0) {
+        searchpos = static_cast<qint32>(hit + 1);
+        const QString line = viewfull->line(searchpos - 1);
+        ++foundcount;
+        ShowFoundCount();
+        viewfull->setSelectedIndex(searchpos - 1);
+        playSound(SecondSound);
+        cash->setText(EntryLine::costPart(line));
+        showdate->setText(EntryLine::datePart(line));
+        shower->setText(EntryLine::textPart(line));
+        fixer->appendLine(line);
+        return;
     }
+    searchpos = std::max(searchpos, static_cast<qint32>(viewfull->lineCount()));
     m_services.showMessage(this,
                            QStringLiteral("   No More Matches for ") + FindDialog1->findText());
     viewfull->setSelectedIndex(-1);

@@ -1,11 +1,50 @@
 #include "ListHolder.h"
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
-#include <QStringListModel>
 #include <QWheelEvent>
 #include <algorithm>
+
+// The drop-down list's rows, read from the holder's one copy of its lines.
+class ListHolder::LineModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(lines.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QVariant();
+        return lines.at(index.row());
+    }
+
+    void insertLine(int at, const QString& line)
+    {
+        beginInsertRows(QModelIndex(), at, at);
+        lines.insert(at, line);
+        endInsertRows();
+    }
+    void removeLine(int at)
+    {
+        beginRemoveRows(QModelIndex(), at, at);
+        lines.remove(at);
+        endRemoveRows();
+    }
+    void setLines(LineStore newLines)
+    {
+        beginResetModel();
+        lines = std::move(newLines);
+        endResetModel();
+    }
+
+    LineStore lines;
+};
 
 // QComboBox empties or overwrites its edit text when its model changes; this puts it back.
 class ListHolder::EditTextKeeper
@@ -42,9 +81,16 @@ bool lessIgnoringCase(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
+
+LineStore sortedIgnoringCase(const LineStore& lines)
+{
+    QStringList sorted = lines.toList();
+    std::stable_sort(sorted.begin(), sorted.end(), lessIgnoringCase);
+    return LineStore::fromList(sorted);
+}
 } // namespace
 
-ListHolder::ListHolder(QWidget* parent) : QComboBox(parent), m_model(new QStringListModel(this))
+ListHolder::ListHolder(QWidget* parent) : QComboBox(parent), m_model(new LineModel(this))
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -75,15 +121,27 @@ void ListHolder::setSorted(bool sorted)
     if (!m_sorted)
         return;
     EditTextKeeper keeper(this);
-    std::stable_sort(m_lines.begin(), m_lines.end(), lessIgnoringCase);
-    m_model->setStringList(m_lines);
+    m_model->setLines(sortedIgnoringCase(store()));
 }
 
+const LineStore& ListHolder::store() const
+{
+    return m_model->lines;
+}
+
+// After the lines equal to `line`, so a new line goes after its equals.
 int ListHolder::sortedPosition(const QString& line) const
 {
-    return static_cast<int>(
-        std::upper_bound(m_lines.cbegin(), m_lines.cend(), line, lessIgnoringCase) -
-        m_lines.cbegin());
+    int low = 0;
+    int high = lineCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (lessIgnoringCase(line, this->line(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
 }
 
 void ListHolder::addLine(const QString& line)
@@ -92,9 +150,7 @@ void ListHolder::addLine(const QString& line)
     EditTextKeeper keeper(this);
     if (keeper.selected() >= at)
         keeper.selectionMovedTo(keeper.selected() + 1);
-    m_lines.insert(at, line);
-    m_model->insertRows(at, 1);
-    m_model->setData(m_model->index(at), line);
+    m_model->insertLine(at, line);
 }
 
 void ListHolder::deleteLine(int i)
@@ -106,26 +162,26 @@ void ListHolder::deleteLine(int i)
         keeper.dropSelection();
     else if (keeper.selected() > i)
         keeper.selectionMovedTo(keeper.selected() - 1);
-    m_lines.removeAt(i);
-    m_model->removeRows(i, 1);
+    m_model->removeLine(i);
 }
 
 void ListHolder::clearLines()
 {
     EditTextKeeper keeper(this);
     keeper.dropSelection();
-    m_lines.clear();
-    m_model->setStringList(m_lines);
+    m_model->setLines(LineStore());
 }
 
 void ListHolder::setLines(const QStringList& lines)
 {
+    setStore(LineStore::fromList(lines));
+}
+
+void ListHolder::setStore(LineStore lines)
+{
     EditTextKeeper keeper(this);
     keeper.dropSelection();
-    m_lines = lines;
-    if (m_sorted)
-        std::stable_sort(m_lines.begin(), m_lines.end(), lessIgnoringCase);
-    m_model->setStringList(m_lines);
+    m_model->setLines(m_sorted ? sortedIgnoringCase(lines) : std::move(lines));
 }
 
 void ListHolder::setSelectedIndex(int i)

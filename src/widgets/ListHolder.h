@@ -1,9 +1,9 @@
 #pragma once
 
+#include "LineStore.h"
+
 #include <QComboBox>
 #include <QStringList>
-
-class QStringListModel;
 
 // A drop-down combo box whose item list is one of the program's lists. The edit field's text
 // is not part of the list and survives every change of the list; the box selects nothing
@@ -20,10 +20,12 @@ public:
     // Switching sorting on puts the lines in order again; the selected index stays.
     void setSorted(bool sorted);
 
-    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    int lineCount() const { return static_cast<int>(store().size()); }
     // The line at index i, or an empty text outside the list.
-    QString line(int i) const { return i >= 0 && i < m_lines.size() ? m_lines.at(i) : QString(); }
-    const QStringList& lines() const { return m_lines; }
+    QString line(int i) const { return store().at(i); }
+    QStringList lines() const { return store().toList(); }
+    const LineStore& store() const;
+    bool contains(const QString& line) const { return store().contains(line); }
 
     // Appends the line, or inserts it at its sorted place.
     void addLine(const QString& line);
@@ -32,6 +34,7 @@ public:
     void clearLines();
     // Replaces the whole list in one step.
     void setLines(const QStringList& lines);
+    void setStore(LineStore lines);
 
     int selectedIndex() const { return currentIndex(); }
     // Selecting from code runs no pick; -1 leaves no line selected.
@@ -50,10 +53,10 @@ protected:
 
 private:
     class EditTextKeeper;
+    class LineModel;
     void fitOpenList();
     int sortedPosition(const QString& line) const;
 
-    QStringListModel* m_model;
-    QStringList m_lines;
+    LineModel* m_model;
     bool m_sorted = false;
 };

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cstring>
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -30,15 +31,15 @@ QString Memo::line(int i) const
     return document()->findBlockByNumber(i).text();
 }
 
+// The document's raw text holds each block's text, a paragraph separator between blocks.
 QStringList Memo::lines() const
 {
-    QStringList result;
-    const int n = lineCount();
-    result.reserve(n);
-    QTextBlock block = document()->firstBlock();
-    for (int i = 0; i < n && block.isValid(); ++i, block = block.next())
-        result << block.text();
-    return result;
+    return lineStore().toList();
+}
+
+LineStore Memo::lineStore() const
+{
+    return LineStore::fromText(document()->toRawText(), QChar::ParagraphSeparator);
 }
 
 void Memo::clearLines()
@@ -55,6 +56,15 @@ void Memo::setLines(const QStringList& lines)
     setPlainText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
+void Memo::setStore(const LineStore& lines)
+{
+    if (lines.isEmpty()) {
+        clear();
+        return;
+    }
+    setPlainText(lines.joined(QLatin1Char('\n')));
+}
+
 void Memo::appendLine(const QString& line)
 {
     QTextCursor cursor(document());
@@ -69,9 +79,57 @@ void Memo::appendLine(const QString& line)
 QByteArray Memo::textBytes() const
 {
     // toPlainText() would turn no-break spaces into blanks.
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    return text.toUtf8();
+    const QString text = document()->toRawText();
+    // UTF-8 in one pass, each paragraph separator (a line end) written as CR LF.
+    QByteArray bytes(3 * text.size(), Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = in + text.size();
+    while (in != end) {
+        // Runs of ASCII eight characters at a time.
+        while (end - in >= 8) {
+            quint64 first;
+            quint64 second;
+            std::memcpy(&first, in, 8);
+            std::memcpy(&second, in + 4, 8);
+            if ((first | second) & 0xFF80FF80FF80FF80ull)
+                break;
+            for (int k = 0; k < 8; ++k)
+                out[k] = static_cast<unsigned char>(in[k]);
+            in += 8;
+            out += 8;
+        }
+        if (in == end)
+            break;
+        const char16_t c = *in++;
+        if (c < 0x80) {
+            *out++ = static_cast<unsigned char>(c);
+        } else if (c == QChar::ParagraphSeparator) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else if (c < 0x800) {
+            *out++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && in != end && QChar::isLowSurrogate(*in)) {
+            const char32_t code = QChar::surrogateToUcs4(c, *in++);
+            *out++ = static_cast<unsigned char>(0xF0 | (code >> 18));
+            *out++ = static_cast<unsigned char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
+        } else {
+            // A lone surrogate is written as Qt writes it: a question mark.
+            const char16_t code = QChar::isSurrogate(c) ? u'?' : c;
+            if (code < 0x80) {
+                *out++ = static_cast<unsigned char>(code);
+                continue;
+            }
+            *out++ = static_cast<unsigned char>(0xE0 | (code >> 12));
+            *out++ = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
+        }
+    }
+    bytes.truncate(out - reinterpret_cast<unsigned char*>(bytes.data()));
+    return bytes;
 }
 
 void Memo::keyPressEvent(QKeyEvent* event)

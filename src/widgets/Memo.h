@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineStore.h"
+
 #include <QChar>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -18,10 +20,12 @@ public:
     // Line i, or an empty text past the last line.
     QString line(int i) const;
     QStringList lines() const;
+    LineStore lineStore() const;
 
     void clearLines();
     // Replaces the text: every line followed by a line break.
     void setLines(const QStringList& lines);
+    void setStore(const LineStore& lines);
     // Adds a line after the last one, followed by a break; when the text does not end in a
     // break, the break goes before the new line instead.
     void appendLine(const QString& line);

@@ -1,6 +1,7 @@
 // The cost reader and the summing step: a text reads as a cost exactly when it has the form of a
 // number, with the value that text names, and costs typed in the cost box add up exactly.
 #include "FuzzCheck.h"
+#include "LineStore.h"
 #include "Money.h"
 #include "PlatformError.h"
 
@@ -81,6 +82,34 @@ void checkCost(const QString& text, Amount total)
     }
 }
 
+// The sum over list lines reads the costs it can without floating point (those of the cost
+// box's form above all); it adds what the accumulation step adds, or fails as that fails.
+void checkLineCost(const QString& line, Amount total)
+{
+    QString expectedFailure;
+    Amount expected = 0;
+    try {
+        expected = Money::accumulate(total, Money::readCost(line.left(7)));
+    } catch (const PlatformError& error) {
+        expectedFailure = error.message();
+    }
+    QStringList forms = {line};
+    if (line.size() >= 7) // a line kept as a string, its cost the same
+        forms << line + QChar(0x20AC);
+    for (const QString& form : forms) {
+        QString failure;
+        Amount sum = 0;
+        try {
+            sum = Money::addLineCost(total, LineStore::fromList({form}).line(0));
+        } catch (const PlatformError& error) {
+            failure = error.message();
+        }
+        checkEqual(failure, expectedFailure, "a line's cost fails as the accumulation step does");
+        if (failure.isEmpty())
+            check(sum == expected, "a line's cost adds what the accumulation step adds");
+    }
+}
+
 // One cost as the cost box holds it: four places, the point, two places, each place a digit or
 // a blank where the user left it empty.
 struct BoxCost
@@ -123,8 +152,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Amount total = input.ConsumeIntegral<Amount>();
     // Each character one byte, so every code below 256 is tried; then any UTF-8.
-    checkCost(QString::fromLatin1(input.ConsumeRandomLengthString(40)), total);
-    checkCost(QString::fromUtf8(input.ConsumeRandomLengthString(40)), total);
+    const QString latin1 = QString::fromLatin1(input.ConsumeRandomLengthString(40));
+    const QString utf8 = QString::fromUtf8(input.ConsumeRandomLengthString(40));
+    for (const QString& text : {latin1, utf8}) {
+        checkCost(text, total);
+        checkLineCost(text, total);
+    }
 
     // A run of cost-box costs from that total: each step adds exactly cents * 100, or fails
     // once the total no longer fits.
@@ -134,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!cost.complete)
             continue;
         checkCost(cost.text, total);
+        checkLineCost(cost.text + QStringLiteral(" 05/03/2014  BOOKCASE"), total);
         Amount expected;
         const bool overflows = __builtin_add_overflow(total, cost.cents * 100, &expected);
         try {

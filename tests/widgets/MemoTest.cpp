@@ -49,6 +49,35 @@ TEST(Memo, AppendingPutsTheBreakBeforeTheLineWhenTheTextHasNone)
     }
 }
 
+// The bytes written for Print are the document's text in UTF-8 with CR LF for each line end,
+// whatever the width of its characters; a lone surrogate becomes "?" as in QString::toUtf8().
+TEST(Memo, SavedBytesAreTheTextInUtf8WithCrLfLineEnds)
+{
+    QString odd = QStringLiteral("lone ");
+    odd += QChar(0xD800);
+    odd += QStringLiteral(" low ");
+    odd += QChar(0xDC00);
+    odd += QStringLiteral(" end ");
+    odd += QChar(0xD83D);
+    const QStringList lines = {QStringLiteral("0047.50 05/03/2014  BOOKCASE  BATHROOM"), QString(),
+                               QStringLiteral("caf\u00E9 \u20AC \U0001F4E6 \u07FF\u0800"),
+                               QStringLiteral("\u00A0\u00FF\u0100\uFFFF"), odd};
+    Memo memo;
+    memo.setStore(LineStore::fromList(lines));
+    QByteArray expected;
+    for (const QString& line : lines)
+        expected += line.toUtf8() + "\r\n";
+    EXPECT_EQ(memo.textBytes(), expected);
+    EXPECT_EQ(memo.lines(), lines);
+    EXPECT_EQ(memo.lineStore(), LineStore::fromList(lines));
+
+    memo.appendLine(QStringLiteral("typed"));
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&memo, QStringLiteral("x"));
+    EXPECT_EQ(memo.textBytes(), expected + "typed\r\nx");
+    EXPECT_EQ(memo.lineCount(), lines.size() + 2);
+}
+
 TEST(Memo, SavedBytesKeepEveryCharacterAsHeld)
 {
     Memo memo;

@@ -25,15 +25,9 @@ protected:
     void startOnPage(const std::map<QString, QByteArray>& files = {})
     {
         services.localeSeparators = Separators{};
-        for (const char* name : ListFileNames) {
-            const QString file = QString::fromLatin1(name);
-            dir.write(file, files.count(file) ? files.at(file) : QByteArray());
-        }
+        writeLists(files);
         start();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        find<Notebook>("tabber")->setActivePage(QStringLiteral("Add Items"));
+        showOnPage(QStringLiteral("Add Items"));
         services.sounds.clear();
         ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(u'|').toStdString();
     }

@@ -22,15 +22,9 @@ class PastedEntries : public FormFixture
 protected:
     void startWith(const std::map<QString, QByteArray>& files)
     {
-        for (const char* name : ListFileNames) {
-            const QString file = QString::fromLatin1(name);
-            dir.write(file, files.count(file) ? files.at(file) : QByteArray());
-        }
+        writeLists(files);
         start();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        find<Notebook>("tabber")->setActivePage(QStringLiteral("Add Items"));
+        showOnPage(QStringLiteral("Add Items"));
     }
     void put(PasteInput::Way way, const char* box, const QString& text)
     {

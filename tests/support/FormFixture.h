@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Marlune1.h"
+#include "Notebook.h"
 #include "RecordingServices.h"
 #include "WorkDir.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 // A form created in a fresh working directory with recording services. Lists are written as
@@ -24,6 +27,23 @@ protected:
         Form1 = nullptr;
     }
     void TearDown() override { stop(); }
+
+    // Writes the five list files: the given ones, the others empty.
+    void writeLists(const std::map<QString, QByteArray>& files)
+    {
+        for (const char* name : ListFileNames) {
+            const QString file = QString::fromLatin1(name);
+            dir.write(file, files.count(file) ? files.at(file) : QByteArray());
+        }
+    }
+    // Shows the started form as the active window, on the page with this caption.
+    void showOnPage(const QString& caption)
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        find<Notebook>("tabber")->setActivePage(caption);
+    }
 
     template <typename T> T* find(const char* name) const
     {

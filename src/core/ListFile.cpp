@@ -112,6 +112,28 @@ bool fitsLatin1(const QString& line)
     return any <= 0xFF;
 }
 
+// Every byte below 0x80 and none a CR, LF or NUL: the line's bytes are its UTF-8 as they are.
+// Eight bytes at a time: a word has a zero byte exactly when (w - 0x01..) & ~w & 0x80.. is not 0.
+bool isPlainAscii(const unsigned char* text, qsizetype size)
+{
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 highs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](quint64 w) { return (w - ones) & ~w & highs; };
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 w;
+        std::memcpy(&w, text + i, 8);
+        if ((w & highs) | hasZeroByte(w) | hasZeroByte(w ^ (ones * '\r')) |
+            hasZeroByte(w ^ (ones * '\n')))
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (text[i] >= 0x80 || text[i] == '\r' || text[i] == '\n' || text[i] == '\0')
+            return false;
+    }
+    return true;
+}
+
 bool breaksALine(QChar c)
 {
     return c == u'\r' || c == u'\n' || c == u'\0';
@@ -317,39 +339,47 @@ QByteArray serialize(const QStringList& lines)
     return serializeLines(LineStore::fromList(lines));
 }
 
-QByteArray serializeLines(const LineStore& lines)
+namespace {
+
+// Appends lines [from, to) to `bytes`, each as UTF-8 followed by CR LF.
+void appendLines(const LineStore& lines, qsizetype from, qsizetype to, QByteArray& bytes)
 {
-    QByteArray bytes;
-    bytes.reserve(Utf8ByteOrderMark.size() + lines.characters() + 2 * lines.size());
+    qsizetype room = 0;
+    for (qsizetype i = from; i < to; ++i)
+        room += 3 * lines.line(i).size() + 2;
+    // Room for the worst case, three bytes a character; only what is written is touched.
+    const qsizetype at = bytes.size();
+    bytes.resize(at + room + Utf8ByteOrderMark.size());
+    char* const begin = bytes.data() + at;
+    char* out = begin;
+    const auto put = [&out](const char* data, qsizetype size) {
+        std::memcpy(out, data, size_t(size));
+        out += size;
+    };
     // Reading drops one leading mark, so a first line that begins with one gets one more.
-    const LineStore::Line first = lines.line(0);
-    if (first.wide && first.chars.startsWith(QChar(ByteOrderMark)))
-        bytes.append(Utf8ByteOrderMark);
-    for (qsizetype i = 0, n = lines.size(); i < n; ++i) {
+    if (from == 0 && to > 0) {
+        const LineStore::Line first = lines.line(0);
+        if (first.wide && first.chars.startsWith(QChar(ByteOrderMark)))
+            put(Utf8ByteOrderMark.data(), Utf8ByteOrderMark.size());
+    }
+    for (qsizetype i = from; i < to; ++i) {
         const LineStore::Line line = lines.line(i);
         if (line.wide) {
-            if (std::any_of(line.chars.cbegin(), line.chars.cend(), breaksALine))
-                bytes.append(writable(line.chars.toString()).toUtf8());
-            else
-                bytes.append(line.chars.toUtf8());
+            const QByteArray utf8 = std::any_of(line.chars.cbegin(), line.chars.cend(), breaksALine)
+                                        ? writable(line.chars.toString()).toUtf8()
+                                        : line.chars.toUtf8();
+            put(utf8.constData(), utf8.size());
         } else {
             const auto* const text = reinterpret_cast<const unsigned char*>(line.narrow.data());
             const qsizetype length = line.narrow.size();
-            unsigned char any = 0;
-            bool breaks = false;
-            for (qsizetype k = 0; k < length; ++k) {
-                any |= text[k];
-                breaks = breaks || text[k] == '\r' || text[k] == '\n' || text[k] == '\0';
-            }
-            if (breaks) {
-                bytes.append(writable(line.toString()).toUtf8());
-            } else if (any < 0x80) {
-                bytes.append(line.narrow.data(), length);
+            if (isPlainAscii(text, length)) {
+                put(line.narrow.data(), length);
+            } else if (std::any_of(text, text + length, [](unsigned char c) {
+                           return c == '\r' || c == '\n' || c == '\0';
+                       })) {
+                const QByteArray utf8 = writable(line.toString()).toUtf8();
+                put(utf8.constData(), utf8.size());
             } else {
-                const qsizetype at = bytes.size();
-                bytes.resize(at + 2 * length);
-                char* const begin = bytes.data() + at;
-                char* out = begin;
                 for (qsizetype k = 0; k < length; ++k) {
                     if (text[k] < 0x80) {
                         *out++ = char(text[k]);
@@ -358,11 +388,51 @@ QByteArray serializeLines(const LineStore& lines)
                         *out++ = char(0x80 | (text[k] & 0x3F));
                     }
                 }
-                bytes.truncate(at + (out - begin));
             }
         }
-        bytes.append("\r\n", 2);
+        put("\r\n", 2);
     }
+    bytes.truncate(at + (out - begin));
+}
+
+// Writes the content through a temporary file renamed over the target; `content` writes it
+// to the file and tells whether every byte went.
+template <typename Content>
+void replaceFile(const QString& fileName, Durability durability, Content content)
+{
+    const bool synced = durability == Durability::Synced;
+    const QFileInfo target(resolvedTarget(fileName));
+    const QByteArray targetPath = QFile::encodeName(target.filePath());
+    if (existsUnwritable(targetPath))
+        cannotCreate(fileName);
+
+    QByteArray temporary;
+    const int fd = createTemporary(target, temporary);
+    if (fd < 0)
+        cannotCreate(fileName);
+    struct stat former;
+    if (::stat(targetPath.constData(), &former) == 0)
+        (void)::fchmod(fd, former.st_mode & 07777);
+
+    const bool written = content(fd) && (!synced || ::fsync(fd) == 0);
+    if (::close(fd) != 0 || !written) {
+        ::unlink(temporary.constData());
+        streamWriteError();
+    }
+    if (::rename(temporary.constData(), targetPath.constData()) != 0) {
+        ::unlink(temporary.constData());
+        cannotCreate(fileName);
+    }
+    if (synced)
+        syncFolder(target.absolutePath());
+}
+
+} // namespace
+
+QByteArray serializeLines(const LineStore& lines)
+{
+    QByteArray bytes;
+    appendLines(lines, 0, lines.size(), bytes);
     return bytes;
 }
 
@@ -393,31 +463,28 @@ LineStore readLines(const QString& fileName)
 
 void writeBytes(const QString& fileName, const QByteArray& bytes, Durability durability)
 {
-    const bool synced = durability == Durability::Synced;
-    const QFileInfo target(resolvedTarget(fileName));
-    const QByteArray targetPath = QFile::encodeName(target.filePath());
-    if (existsUnwritable(targetPath))
-        cannotCreate(fileName);
+    replaceFile(fileName, durability, [&](int fd) { return writeAll(fd, bytes); });
+}
 
-    QByteArray temporary;
-    const int fd = createTemporary(target, temporary);
-    if (fd < 0)
-        cannotCreate(fileName);
-    struct stat former;
-    if (::stat(targetPath.constData(), &former) == 0)
-        (void)::fchmod(fd, former.st_mode & 07777);
-
-    const bool written = writeAll(fd, bytes) && (!synced || ::fsync(fd) == 0);
-    if (::close(fd) != 0 || !written) {
-        ::unlink(temporary.constData());
-        streamWriteError();
-    }
-    if (::rename(temporary.constData(), targetPath.constData()) != 0) {
-        ::unlink(temporary.constData());
-        cannotCreate(fileName);
-    }
-    if (synced)
-        syncFolder(target.absolutePath());
+void writeLines(const QString& fileName, const LineStore& lines, Durability durability)
+{
+    // A megabyte at a time through one buffer: no copy of a long list is made in memory.
+    constexpr qsizetype Chunk = 1 << 20;
+    replaceFile(fileName, durability, [&](int fd) {
+        QByteArray buffer;
+        buffer.reserve(2 * Chunk);
+        for (qsizetype from = 0, n = lines.size(); from < n;) {
+            qsizetype to = from;
+            for (qsizetype size = 0; to < n && size < Chunk; ++to)
+                size += lines.line(to).size() + 2;
+            buffer.truncate(0);
+            appendLines(lines, from, to, buffer);
+            if (!writeAll(fd, buffer))
+                return false;
+            from = to;
+        }
+        return true;
+    });
 }
 
 void removeLeftovers(const QStringList& fileNames)

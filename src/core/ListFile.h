@@ -41,10 +41,9 @@ inline void write(const QString& fileName, const QStringList& lines)
 {
     writeBytes(fileName, serialize(lines));
 }
-inline void writeLines(const QString& fileName, const LineStore& lines)
-{
-    writeBytes(fileName, serializeLines(lines));
-}
+// The same for the bytes serializeLines() gives, written a piece at a time.
+void writeLines(const QString& fileName, const LineStore& lines,
+                Durability durability = Durability::Synced);
 
 // Removes what a killed writeBytes() left of its temporary files for these files: only names
 // of the form the writer makes, nothing else.

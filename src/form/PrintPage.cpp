@@ -120,7 +120,7 @@ void TForm1::printmeClick()
     // No view stays chosen, so Save Changes finds no list to replace until one is chosen again.
     hider->setChecked(true);
     const QString fileName = QStringLiteral("Print.txt");
-    ListFile::writeBytes(fileName, display->textBytes(), ListFile::Durability::Unsynced);
+    display->saveToFile(fileName, ListFile::Durability::Unsynced);
     m_services.openTextEditor(QFileInfo(fileName).absoluteFilePath());
 }
 

@@ -5,14 +5,44 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+// A line that Qt's document keeps as one block, character for character.
+bool isPlainLine(const LineStore::Line& line)
+{
+    if (line.wide)
+        return false;
+    const QLatin1StringView text = line.narrow;
+    return std::none_of(text.data(), text.data() + text.size(),
+                        [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
+bool arePlainLines(const LineStore& lines)
+{
+    for (qsizetype i = 0, n = lines.size(); i < n; ++i) {
+        if (!isPlainLine(lines.line(i)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setUndoRedoEnabled(false);
+    // Any change that code does not make itself: typing, pasting, dropping, deleting.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (!m_settingText)
+            m_codeLinesHold = false;
+    });
 }
 
 int Memo::lineCount() const
@@ -39,45 +69,67 @@ QStringList Memo::lines() const
 
 LineStore Memo::lineStore() const
 {
+    if (m_codeLinesHold)
+        return m_codeLines;
     return LineStore::fromText(document()->toRawText(), QChar::ParagraphSeparator);
 }
 
 void Memo::clearLines()
 {
-    clear();
+    setStore(LineStore());
 }
 
 void Memo::setLines(const QStringList& lines)
 {
-    if (lines.isEmpty()) {
-        clear();
-        return;
-    }
-    setPlainText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    setStore(LineStore::fromList(lines));
 }
 
 void Memo::setStore(const LineStore& lines)
 {
-    if (lines.isEmpty()) {
-        clear();
-        return;
+    {
+        const QScopedValueRollback setting(m_settingText, true);
+        if (lines.isEmpty())
+            clear();
+        else
+            setPlainText(lines.joined(QLatin1Char('\n')));
     }
-    setPlainText(lines.joined(QLatin1Char('\n')));
+    m_codeLines = lines;
+    // One block a line, and the empty one after the last break.
+    m_codeLinesHold = document()->blockCount() == lines.size() + 1 && arePlainLines(lines);
 }
 
 void Memo::appendLine(const QString& line)
 {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    const bool endsInBreak = document()->isEmpty() || document()->lastBlock().length() <= 1;
-    if (endsInBreak)
-        cursor.insertText(line + QLatin1Char('\n'));
+    {
+        const QScopedValueRollback setting(m_settingText, true);
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        const bool endsInBreak = document()->isEmpty() || document()->lastBlock().length() <= 1;
+        if (endsInBreak)
+            cursor.insertText(line + QLatin1Char('\n'));
+        else
+            cursor.insertText(QLatin1Char('\n') + line);
+    }
+    if (!m_codeLinesHold)
+        return;
+    m_codeLines.append(line);
+    m_codeLinesHold = isPlainLine(m_codeLines.line(m_codeLines.size() - 1)) &&
+                      document()->blockCount() == m_codeLines.size() + 1;
+}
+
+void Memo::saveToFile(const QString& fileName, ListFile::Durability durability) const
+{
+    if (m_codeLinesHold)
+        ListFile::writeLines(fileName, m_codeLines, durability);
     else
-        cursor.insertText(QLatin1Char('\n') + line);
+        ListFile::writeBytes(fileName, textBytes(), durability);
 }
 
 QByteArray Memo::textBytes() const
 {
+    // Lines of Latin-1 without line ends, each followed by CR LF, are what a list file holds.
+    if (m_codeLinesHold)
+        return ListFile::serializeLines(m_codeLines);
     // toPlainText() would turn no-break spaces into blanks.
     const QString text = document()->toRawText();
     // UTF-8 in one pass, each paragraph separator (a line end) written as CR LF.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LineStore.h"
+#include "ListFile.h"
 
 #include <QChar>
 #include <QPlainTextEdit>
@@ -33,6 +34,8 @@ public:
     // The whole text as UTF-8 with CR LF for each line break, as saved to a file; every other
     // character exactly as the memo holds it.
     QByteArray textBytes() const;
+    // Writes textBytes() to a file, replacing it whole (ListFile::writeBytes and its failures).
+    void saveToFile(const QString& fileName, ListFile::Durability durability) const;
 
 signals:
     // Each character typed into the memo, before the memo takes it; a handler may replace it.
@@ -44,4 +47,12 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     // Every paste and drop comes in here.
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Reading a long text back out of Qt's document is slow. While nobody but code has changed
+    // the text, and every line code put in is one block of Latin-1 without a line end, the
+    // text is exactly these lines, each followed by a break, and is read from here instead.
+    LineStore m_codeLines;
+    bool m_codeLinesHold = true;
+    bool m_settingText = false;
 };

@@ -207,6 +207,41 @@ TEST_F(ListFileIo, WriteThroughASymbolicLinkKeepsTheLink)
     EXPECT_EQ(entries("elsewhere"), QStringList{"qorv.zxn"});
 }
 
+// Long lists go out a piece at a time; the file holds exactly what serializing gives at once.
+TEST_F(ListFileIo, WriteLinesInPiecesGivesTheSerializedBytes)
+{
+    QStringList lines{QString(QChar(0xFEFF)) + QStringLiteral("first")};
+    for (int i = 0; i < 120000; ++i) {
+        switch (i % 5) {
+        case 0:
+            lines << QStringLiteral("0047.50 05/03/2014  BOOKCASE  BATHROOM %1").arg(i);
+            break;
+        case 1:
+            lines << QStringLiteral("0001.00 05/03/2014  CAF\u00C9 \u00A0%1").arg(i);
+            break;
+        case 2:
+            lines << QStringLiteral("\u20AC %1 \U0001F4E6").arg(i);
+            break;
+        case 3:
+            lines << QString();
+            break;
+        default:
+            lines << QStringLiteral("TWO\nLINES %1").arg(i);
+        }
+    }
+    const LineStore store = LineStore::fromList(lines);
+    const QByteArray expected = ListFile::serializeLines(store);
+    ASSERT_GT(expected.size(), 2 << 20) << "several pieces";
+    for (const auto durability : {ListFile::Durability::Synced, ListFile::Durability::Unsynced}) {
+        ListFile::writeLines("qorv.zxn", store, durability);
+        EXPECT_TRUE(contentOf("qorv.zxn") == expected);
+        EXPECT_EQ(ListFile::readLines("qorv.zxn"), ListFile::parseLines(expected));
+    }
+    ListFile::writeLines("qorv.zte", LineStore());
+    EXPECT_EQ(contentOf("qorv.zte"), QByteArray());
+    EXPECT_EQ(entries(), (QStringList{"qorv.zte", "qorv.zxn"}));
+}
+
 // What a save killed before its rename leaves is removed; a user's own files never are.
 TEST_F(ListFileIo, LeftoversOfAKilledSaveAreRemovedAndNothingElse)
 {

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QInputMethodEvent>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +51,74 @@ TEST(Memo, AppendingPutsTheBreakBeforeTheLineWhenTheTextHasNone)
         EXPECT_EQ(memo.line(c.lines - 1), QStringLiteral("new"));
         EXPECT_EQ(memo.line(c.lines), QString());
     }
+}
+
+// Lines that code put in are read back from what the memo kept of them, while nobody changed
+// the text; that must give exactly what reading the text itself gives.
+TEST(Memo, KeptLinesReadBackAsTheTextItself)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList lines;
+        QString appended; // a line added after them, when not null
+    };
+    const Case cases[] = {
+        {"ascii", {"A", "", "B  C"}, QString()},
+        {"latin1", {"\u00E9t\u00E9", "\u00A0x\u00FF"}, QString()},
+        {"wide", {"\u20AC 5", "A"}, QString()},
+        {"paragraph separator in a line", {"A\u2029B", "C"}, QString()},
+        {"line separator in a line", {"A\u2028B"}, QString()},
+        {"line break in a line", {"A\nB", "C\rD"}, QString()},
+        {"no lines", {}, QString()},
+        {"one empty line", {""}, QString()},
+        {"a line appended", {"A", "B"}, "GRAND TOTAL  0.00  AT  05/03/2014"},
+        {"a wide line appended", {"A"}, "\u20AC"},
+        {"a line appended to none", {}, "A"},
+    };
+    const QTemporaryDir dir;
+    const auto contentOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Memo kept;
+        Memo edited;
+        for (Memo* memo : {&kept, &edited}) {
+            memo->setLines(c.lines);
+            if (!c.appended.isNull())
+                memo->appendLine(c.appended);
+        }
+        // A change by the user, undone at once: the same text, no longer code's own.
+        QTextCursor cursor(edited.document());
+        cursor.insertText(QStringLiteral("x"));
+        cursor.deletePreviousChar();
+        ASSERT_EQ(edited.toPlainText(), kept.toPlainText());
+
+        EXPECT_EQ(kept.lines(), edited.lines());
+        EXPECT_EQ(kept.textBytes(), edited.textBytes());
+        EXPECT_EQ(kept.lineCount(), edited.lineCount());
+        kept.saveToFile(dir.filePath("kept.txt"), ListFile::Durability::Unsynced);
+        edited.saveToFile(dir.filePath("edited.txt"), ListFile::Durability::Unsynced);
+        EXPECT_EQ(contentOf(dir.filePath("kept.txt")), edited.textBytes());
+        EXPECT_EQ(contentOf(dir.filePath("edited.txt")), edited.textBytes());
+    }
+}
+
+TEST(Memo, TextChangedByTheUserIsReadFromTheText)
+{
+    Memo memo;
+    memo.setLines({"A", "B"});
+    QTextCursor cursor(memo.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("C"));
+    EXPECT_EQ(memo.lines(), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(memo.textBytes(), QByteArray("A\r\nB\r\nC"));
+    memo.appendLine(QStringLiteral("D"));
+    EXPECT_EQ(memo.lines(), (QStringList{"A", "B", "C", "D"}));
+    memo.setLines({"E"});
+    EXPECT_EQ(memo.textBytes(), QByteArray("E\r\n"));
 }
 
 // The bytes written for Print are the document's text in UTF-8 with CR LF for each line end,

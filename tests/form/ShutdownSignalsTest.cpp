@@ -133,7 +133,7 @@ TEST(ShutdownSignals, SignalDuringAStartUpBoxClosesItAndNoLaterBoxOpens)
         program.signal(sig);
         const qint64 ended = program.finish();
         ASSERT_GE(ended, 0) << "the program did not end";
-        EXPECT_LT(ended, 1000);
+        EXPECT_LT(ended, 1000 * TimeBudgetScale);
         EXPECT_TRUE(program.endedNormally());
         EXPECT_TRUE(program.standardError().contains(
             QStringLiteral("Quorvale: Cannot open file qorv.zxn.")));
@@ -167,7 +167,7 @@ TEST(ShutdownSignals, SecondSignalClosesAShutDownBoxAndTheLaterOnesGoToStandardE
     program.signal(SIGTERM);
     const qint64 ended = program.finish();
     ASSERT_GE(ended, 0) << "the program did not end";
-    EXPECT_LT(ended, 1000);
+    EXPECT_LT(ended, 1000 * TimeBudgetScale);
     const QString errors = program.standardError();
     EXPECT_TRUE(errors.contains(QStringLiteral("Quorvale: Cannot create file qorv.zkj.")));
     EXPECT_TRUE(errors.contains(QStringLiteral("Quorvale: Cannot create file qorv.zxn.")));

@@ -17,13 +17,18 @@ void widenInto(QChar* out, QLatin1StringView narrow)
 
 } // namespace
 
+bool LineStore::isLatin1(QStringView text)
+{
+    const char16_t* chars = text.utf16();
+    char16_t any = 0;
+    for (qsizetype i = 0, n = text.size(); i < n; ++i)
+        any |= chars[i];
+    return any <= 0xFF;
+}
+
 bool LineStore::fitsLatin1(QStringView line)
 {
-    const char16_t* chars = line.utf16();
-    char16_t any = 0;
-    for (qsizetype i = 0, n = line.size(); i < n; ++i)
-        any |= chars[i];
-    return any <= 0xFF && line.size() <= MaxNarrowLength;
+    return line.size() <= MaxNarrowLength && isLatin1(line);
 }
 
 LineStore LineStore::fromList(const QStringList& lines)

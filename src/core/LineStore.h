@@ -92,13 +92,16 @@ public:
 
     friend bool operator==(const LineStore& a, const LineStore& b);
 
+    // Every character in Latin-1 (U+0000 to U+00FF).
+    static bool isLatin1(QStringView text);
+
 private:
     static constexpr quint64 WideFlag = quint64(1) << 63;
     static constexpr int LengthShift = 40;
     static constexpr quint64 OffsetMask = (quint64(1) << LengthShift) - 1;
     static constexpr qsizetype MaxNarrowLength = (qsizetype(1) << 23) - 1;
 
-    static bool fitsLatin1(QStringView line);
+    static bool fitsLatin1(QStringView line); // Latin-1, and short enough to keep narrow
     const char* bytes() const
     {
         return m_inText ? reinterpret_cast<const char*>(m_text.constData()) : m_bytes.constData();

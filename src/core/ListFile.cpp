@@ -103,15 +103,6 @@ QString decodeLine(const unsigned char* bytes, qsizetype size)
     return text;
 }
 
-bool fitsLatin1(const QString& line)
-{
-    const auto* chars = line.utf16();
-    char16_t any = 0;
-    for (qsizetype i = 0, n = line.size(); i < n; ++i)
-        any |= chars[i];
-    return any <= 0xFF;
-}
-
 // Every byte below 0x80 and none a CR, LF or NUL: the line's bytes are its UTF-8 as they are.
 // Eight bytes at a time: a word has a zero byte exactly when (w - 0x01..) & ~w & 0x80.. is not 0.
 bool isPlainAscii(const unsigned char* text, qsizetype size)
@@ -276,7 +267,7 @@ LineStore parseLines(QByteArray bytes)
             return;
         }
         QString line = decodeLine(data + start, end - start);
-        if (!fitsLatin1(line)) {
+        if (!LineStore::isLatin1(line)) {
             lines.addWide(std::move(line));
             return;
         }
